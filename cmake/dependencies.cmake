@@ -1,0 +1,23 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_package(Threads REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(CURL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(utf8cpp REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+
+# What every target compiles with. One set of flags lets them all share a precompiled header.
+add_library(quellstar_common INTERFACE)
+target_include_directories(quellstar_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_include_directories(quellstar_common SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/generated ${ASIO_INCLUDE_DIR})
+target_link_libraries(quellstar_common INTERFACE
+    Threads::Threads fmt::fmt spdlog::spdlog glm::glm pugixml::pugixml utf8cpp protobuf::libprotobuf)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+// Pixels in rows from the top, four bytes each in the order red, green, blue, alpha (not premultiplied).
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// A picture that can be rasterised at any size: a drawing, a drawing with a palette, or a posed model. Sprites are
+// immutable and shared; the renderer keeps their rasters.
+class Sprite {
+public:
+    virtual ~Sprite() = default;
+
+    // The last segment of the resource path.
+    const std::string& Name() const { return mName; }
+    // The natural size, in canvas units.
+    Vec2 Size() const { return mSize; }
+    // The rim that keeps its size when an image is stretched; all 0 for a plain picture.
+    const Edges& Border() const { return mBorder; }
+
+    // The whole picture, stretched to this many pixels. Safe from any thread.
+    virtual Bitmap Rasterise(int width, int height) const = 0;
+
+protected:
+    Sprite(std::string name, Vec2 size, Edges border) : mName(std::move(name)), mSize(size), mBorder(border) {}
+
+private:
+    std::string mName;
+    Vec2 mSize;
+    Edges mBorder;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// The same path gives the same sprite. A missing one gives none; a broken file is reported by name and gives none.
+SpritePtr LoadSprite(std::string_view path);
+
+// Every sprite of a folder, by name.
+std::vector<SpritePtr> LoadAtlas(std::string_view path);
+
+// Forgets the sprites that nobody holds.
+void ReleaseUnusedSprites();
+
+}  // namespace Engine

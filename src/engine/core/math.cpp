@@ -1,0 +1,26 @@
+#include "engine/core/math.h"
+
+#include <charconv>
+#include <utility>
+
+namespace Engine {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    static constexpr std::pair<std::string_view, Color> KNamed[] = {
+        {"white", Colors::KWhite}, {"black", Colors::KBlack}, {"clear", Colors::KClear}, {"grey", Colors::KGrey},
+        {"red", Colors::KRed},     {"green", Colors::KGreen}, {"blue", Colors::KBlue},   {"yellow", Colors::KYellow}};
+    for (const auto& [name, color] : KNamed) {
+        if (text == name) return color;
+    }
+
+    const bool hasAlpha = text.size() == 9;
+    if ((text.size() != 7 && !hasAlpha) || text[0] != '#') return std::nullopt;
+    uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+    if (!hasAlpha) bits = bits << 8 | 0xff;
+    const auto channel = [bits](int shift) { return static_cast<int>(bits >> shift & 0xff); };
+    return FromBytes(channel(24), channel(16), channel(8), channel(0));
+}
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+# Shared by run.sh, test.sh and CI. Source it from the project's root.
+
+# Installs those of the named Debian packages that are missing.
+install_missing() {
+    local package missing=() elevate=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system: install the equivalents of tools/packages.txt yourself." >&2
+        return
+    fi
+    local installed
+    installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
+    for package in "$@"; do
+        grep -qxF "$package installed" <<<"$installed" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || elevate=(sudo)
+    "${elevate[@]}" apt-get update -qq
+    "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_packages() {
+    local packages
+    mapfile -t packages < <(grep -v '^#' tools/packages.txt)
+    install_missing "${packages[@]}"
+}
+
+# build PRESET FOLDER [TARGET]: configures on first use, then brings the target (by default everything) up to date.
+build() {
+    [[ -f $2/build.ninja ]] || cmake --preset "$1"
+    cmake --build "$2" --target "${3:-all}"
+}
