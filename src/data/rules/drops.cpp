@@ -1,0 +1,39 @@
+#include "data/rules/drops.h"
+
+#include <algorithm>
+
+#include "data/rules/game_rules.h"
+#include "data/rules/safe_numbers.h"
+
+namespace Drops {
+namespace {
+
+// A star beyond the end of the weights can drop.
+bool DropsAtStar(const Config::loots::Record* group, int32_t star) {
+    return !group || star < 1 || star > group->star_weights_size() || group->star_weights(star - 1) != 0;
+}
+
+// An id names its whole line, from the row's own star up.
+void AddLine(const TableSet& tables, int32_t itemId, const Config::loots::Record* group, std::vector<int32_t>& ids) {
+    const ItemRow row = itemId < 1 ? nullptr : tables.TryFind<Config::item>(itemId);
+    if (!row || row->cur_star() < 0) return;
+    for (int32_t star = row->cur_star(); star <= std::min(row->max_star(), GameRules::KMaxStar); ++star) {
+        const int32_t id = Saturate(int64_t{itemId} + star - row->cur_star());
+        if (DropsAtStar(group, star) && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+}
+
+}  // namespace
+
+std::vector<int32_t> ItemsOfBattle(const TableSet& tables, const Config::battle::Record& battle) {
+    std::vector<int32_t> ids;
+    if (const LootsRow group = battle.loots_id() > 0 ? tables.TryFind<Config::loots>(battle.loots_id()) : nullptr) {
+        for (const int32_t itemId : group->loot_ids()) AddLine(tables, itemId, group.get(), ids);
+    }
+    for (int i = 0; i < std::min(battle.speloot_type_size(), battle.speloot_id_size()); ++i) {
+        if (GameRules::IsItemKind(battle.speloot_type(i))) AddLine(tables, battle.speloot_id(i), nullptr, ids);
+    }
+    return ids;
+}
+
+}  // namespace Drops

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <string_view>
+
+// The tables can be replaced by a download, so no value of theirs may overflow a sum or index an array unchecked.
+
+// The nearest value that 32 bits can hold.
+constexpr int32_t Saturate(int64_t value) {
+    using Limits = std::numeric_limits<int32_t>;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+// Cuts toward zero like a cast, but is defined for every value.
+template <std::floating_point Real>
+int32_t TruncateToInt(Real value) {
+    using Limits = std::numeric_limits<int32_t>;
+    if (std::isnan(value)) return 0;
+    return static_cast<int32_t>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+// An entry of a list of numbers. An index outside the list is logged under the list's name and gives the fallback.
+template <class Numbers>
+int32_t EntryOr(const Numbers& numbers, int64_t index, std::string_view name, int32_t fallback = 0) {
+    if (index >= 0 && index < std::ssize(numbers)) return numbers[static_cast<int>(index)];
+    spdlog::error("{} has no entry {}", name, index);
+    return fallback;
+}
