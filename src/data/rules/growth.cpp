@@ -74,8 +74,10 @@ FeedExp GetHeroOrGearExpProvided(const TableSet& tables, const Msg::Item& eater,
 
 int32_t GetHeroOrGearNextExp(const TableSet& tables, const Msg::Item& card) {
     switch (card.type()) {
-        case Msg::EHero: return ExpToNextLevel<Config::hero_exp>(tables, card.powerup_level(), GameRules::KMaxHeroLevel);
-        case Msg::EGear: return ExpToNextLevel<Config::gear_exp>(tables, card.powerup_level(), GameRules::KMaxGearLevel);
+        case Msg::EHero:
+            return ExpToNextLevel<Config::hero_exp>(tables, card.powerup_level(), GameRules::KMaxHeroLevel);
+        case Msg::EGear:
+            return ExpToNextLevel<Config::gear_exp>(tables, card.powerup_level(), GameRules::KMaxGearLevel);
         default: return GameRules::KUnreachable;
     }
 }

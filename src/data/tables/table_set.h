@@ -24,8 +24,9 @@ class TableSet {
 public:
     // In the order of the schema, which is also the order of loading and of a full update.
     static constexpr std::array<std::string_view, 19> KNames{
-        "battle", "campaign", "chest", "consts", "event_goods", "event_shops", "exp", "gear_exp", "hero_exp", "item",
-        "loots", "nations", "normal_mail", "pve_energy", "scheduler", "shop", "skill", "string_resource", "version"};
+        "battle",    "campaign", "chest", "consts",          "event_goods", "event_shops", "exp",
+        "gear_exp",  "hero_exp", "item",  "loots",           "nations",     "normal_mail", "pve_energy",
+        "scheduler", "shop",     "skill", "string_resource", "version"};
     static constexpr std::string_view KVersionName = KNames.back();
 
     // Reads one file a table, named after it. Throws TableError when one is missing or damaged.
