@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/art/art_file.h"
+#include "engine/art/palette.h"
+#include "engine/art/sprite.h"
+
+namespace Engine {
+
+// Shapes in the plain SVG that the rasteriser reads: colours filled in, no <use>, gradients first. Drawings are layered
+// by joining their markup. Here y points down, as in SVG.
+struct Drawing {
+    std::string markup;
+    Rect box;  // The part that shows.
+
+    // The markup, moved so that the box fills a rectangle.
+    std::string FittedTo(const Rect& target) const;
+    Bitmap Rasterise(int width, int height) const;
+};
+
+// An element of an SVG file, be it the root or one group, with the file's view box. The palette goes over the one that
+// the root names in "data-palette".
+Drawing ReadDrawing(const ArtFile& svg, pugi::xml_node element, const Palette& palette, float opacity = 1);
+
+// The markup under an SVG transform list.
+std::string Transformed(std::string_view markup, std::string_view transform);
+
+// Reads "left top right bottom"; all 0 without the attribute.
+Edges ReadBorder(const ArtFile& file, pugi::xml_node element, const char* attribute);
+
+// Every sprite that is loaded from the resources is one of these.
+class DrawnSprite final : public Sprite {
+public:
+    DrawnSprite(std::string name, Drawing drawing, Edges border = {})
+        : Sprite(std::move(name), drawing.box.Size(), border), mDrawing(std::move(drawing)) {}
+
+    static const Drawing& DrawingOf(const Sprite& sprite) { return dynamic_cast<const DrawnSprite&>(sprite).mDrawing; }
+
+    Bitmap Rasterise(int width, int height) const override { return mDrawing.Rasterise(width, height); }
+
+private:
+    Drawing mDrawing;
+};
+
+}  // namespace Engine

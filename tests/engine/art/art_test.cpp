@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/art/model.h"
+#include "engine/art/sprite.h"
+#include "engine/core/error.h"
+#include "engine/resources/resource_files.h"
+
+namespace Engine {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* KSquare = R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="$main"/></svg>)";
+constexpr const char* KArmParts = R"(<svg viewBox="-100 -100 200 200" fill="#00ff00">
+    <g id="arm"><rect x="0" y="-55" width="60" height="10"/></g></svg>)";
+constexpr const char* KArmRig = R"(<Rig><Bone name="root"/><Bone name="arm" parent="root"/>
+    <Clip name="raise" length="2">
+      <Keys bone="arm" times="0 2" angle="0 -90" ease="linear"/>
+      <Event name="start" time="0"/><Event name="end" time="2" value="1"/>
+    </Clip></Rig>)";
+constexpr const char* KArmModel = R"(<Model rig="test_arm">
+    <Bone name="arm" pivot="0 -50"/><Bone name="hand" parent="arm" pivot="60 -50"/>
+    <Frame name="above" box="-10 -100 20 20"/>
+    <Clip name="vanish" length="1"><Keys bone="root" times="0" alpha="0"/></Clip></Model>)";
+
+class Art : public testing::Test {
+protected:
+    Art() {
+        ResourceFiles::SetOverlay(mFolder);
+        SetErrorObserver([this](std::string_view error) { mErrors.emplace_back(error); });
+        Write("art/test/parts/square.svg", KSquare);
+        Write("models/rigs/test_arm.xml", KArmRig);
+        Write("models/arm.svg", KArmParts);
+        Write("models/arm.xml", KArmModel);
+    }
+
+    ~Art() override {
+        ReleaseUnusedSprites();
+        SetErrorObserver({});
+        ResourceFiles::SetOverlay({});
+        std::filesystem::remove_all(mFolder);
+    }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((mFolder / name).parent_path());
+        std::ofstream(mFolder / name) << text;
+    }
+
+    static std::vector<int> PixelAt(const Bitmap& bitmap, int x, int y) {
+        const auto pixel = bitmap.pixels.begin() + (y * bitmap.width + x) * 4;
+        return {pixel, pixel + 4};
+    }
+
+    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / ("art-test-" + std::to_string(getpid()));
+    std::vector<std::string> mErrors;
+};
+
+TEST_F(Art, ADrawingStretchesAndLendsItsColourToTransparentNeighbours) {
+    Write("art/test/half.svg", R"(<svg viewBox="10 10 20 20" data-border="1 2 3 4">
+        <defs><rect id="left" width="10" height="20" fill="#ff8000"/></defs><use href="#left" x="10" y="10"/></svg>)");
+    const SpritePtr sprite = LoadSprite("test/half");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Border(), (Edges{1, 2, 3, 4}));
+    const Bitmap bitmap = sprite->Rasterise(40, 4);
+    EXPECT_THAT(PixelAt(bitmap, 19, 3), ElementsAre(255, 128, 0, 255));
+    EXPECT_THAT(PixelAt(bitmap, 20, 3), ElementsAre(255, 128, 0, 0));
+}
+
+TEST_F(Art, AnAtlasHoldsItsDerivedSprites) {
+    Write("art/test/sprites.xml", R"(<Sprites>
+        <Palette name="hot" main="#ff0000"/><Palette name="cold" main="#0000ff"/>
+        <Each e="0 1" colour="hot cold"><Sprite name="tile_{e}" drawing="parts/square" palette="{colour}"/></Each>
+        <Sprite name="both"><Layer sprite="tile_0"/><Layer sprite="/test/tile_1" at="8 8" scale="0.4"/></Sprite>
+        <Sprite name="posed" model="arm" clip="raise" time="2" frame="above"/></Sprites>)");
+    const std::vector<SpritePtr> atlas = LoadAtlas("test");
+    ASSERT_EQ(atlas.size(), 4u);
+    EXPECT_EQ(atlas[3], LoadSprite("test/tile_1"));
+    const Bitmap both = atlas[0]->Rasterise(10, 10);
+    EXPECT_THAT(PixelAt(both, 2, 2), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(PixelAt(both, 8, 8), ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(PixelAt(atlas[1]->Rasterise(20, 20), 10, 10), ElementsAre(0, 255, 0, 255));
+    EXPECT_FALSE(LoadSprite("test/missing"));
+    EXPECT_THAT(mErrors, testing::IsEmpty());
+}
+
+TEST_F(Art, ABrokenFileIsReportedByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"art/test/bad.svg", R"(<svg viewBox="0 0 9 9"><rect)"},
+        {"art/test/bad.svg", "<svg/>"},
+        {"art/test/bad.svg", KSquare},
+        {"art/test/bad.svg", R"(<svg viewBox="0 0 9 9"><g id="a"><use href="#a"/></g></svg>)"},
+        {"art/test/bad.svg", R"svg(<svg viewBox="0 0 9 9"><rect fill="url(#gone)"/></svg>)svg"},
+        {"art/test/sprites.xml", R"(<Sprites><Sprite name="bad" sprite="bad"/></Sprites>)"},
+        {"art/test/sprites.xml", R"(<Sprites><Sprite name="bad" drawing="../test/parts/square"/></Sprites>)"},
+        {"art/test/sprites.xml", R"(<Sprites><Each a="1 2" b="1"/></Sprites>)"},
+        {"models/bad.xml", R"(<Model rig="gone"/>)"},
+        {"models/bad.xml", R"(<Model rig="test_arm"><Bone name="root" parent="arm"/></Model>)"},
+        {"models/bad.xml",
+         R"(<Model rig="test_arm"><Clip name="raise"><Keys bone="arm" times="0 1" x="0"/></Clip></Model>)"},
+    };
+    for (const auto& [file, text] : cases) {
+        mErrors.clear();
+        Write(file, text);
+        EXPECT_FALSE(LoadSprite("test/bad") || LoadModel("bad")) << text;
+        EXPECT_THAT(mErrors, Contains(HasSubstr(file))) << text;
+        std::filesystem::remove(mFolder / file);
+        ReleaseUnusedSprites();
+    }
+}
+
+TEST_F(Art, TracksPoseTheBones) {
+    const ModelPtr model = LoadModel("arm");
+    ASSERT_TRUE(model);
+    const Clip* raise = model->FindClip("raise");
+    const Vec2 halfWay(42.43f, 92.43f);
+    const std::pair<TrackState, Vec2> cases[] = {
+        {{}, {60, 50}}, {{raise, 5, false}, {0, 110}}, {{raise, 5, true}, halfWay}, {{raise, 2, false, 0.5f}, halfWay}};
+    for (const auto& [track, hand] : cases) {
+        const Pose pose = model->PoseAt({&track, 1});
+        EXPECT_LT(glm::distance(Vec2(pose.bones[*model->FindBone("hand")][2]), hand), 0.01f) << track.time;
+        EXPECT_TRUE(pose.Bounds().Contains(hand)) << track.time;
+    }
+    const TrackState vanish{model->FindClip("vanish")};
+    EXPECT_TRUE(model->PoseAt({&vanish, 1}).parts.empty());
+}
+
+TEST_F(Art, EachEventFiresOnceARound) {
+    const ModelPtr model = LoadModel("arm");
+    ASSERT_TRUE(model);
+    const auto play = [&](bool loop) {
+        std::vector<std::string> names;
+        for (float time = 0; time < 5; ++time) {
+            for (const ClipEvent& event : model->FindClip("raise")->EventsBetween(time, time + 1, loop)) {
+                names.push_back(event.name);
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(play(false), ElementsAre("start", "end"));
+    EXPECT_THAT(play(true), ElementsAre("start", "end", "start", "end", "start"));
+}
+
+}  // namespace
+}  // namespace Engine
