@@ -32,16 +32,22 @@ bool IsSafeName(std::string_view name) {
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
 }
 
-std::optional<std::filesystem::path> Find(std::string_view kind, std::string_view name, std::string_view extension) {
-    if (!IsSafeName(name)) return std::nullopt;
+std::vector<std::filesystem::path> FindAll(std::string_view kind, std::string_view name, std::string_view extension) {
+    std::vector<std::filesystem::path> found;
+    if (!IsSafeName(name)) return found;
     for (const auto& folder : {sOverlay, Root()}) {
         if (folder.empty()) continue;
         auto path = folder / kind / name;
         path += extension;
         std::error_code ignored;
-        if (std::filesystem::exists(path, ignored)) return path;
+        if (std::filesystem::exists(path, ignored)) found.push_back(path);
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<std::filesystem::path> Find(std::string_view kind, std::string_view name, std::string_view extension) {
+    const auto found = FindAll(kind, name, extension);
+    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 }  // namespace Engine::ResourceFiles

@@ -1,0 +1,48 @@
+#pragma once
+
+// The engine as the game uses it: one include, and its everyday names without their namespace.
+
+#include "engine/art/sprite.h"
+#include "engine/core/error.h"
+#include "engine/core/handlers.h"
+#include "engine/core/math.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/graphics/painter.h"
+#include "engine/input/pointer.h"
+#include "engine/platform/storage.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/templates/fields.h"
+#include "engine/templates/template.h"
+#include "engine/time/clock.h"
+#include "engine/time/task.h"
+#include "engine/time/timer.h"
+#include "engine/time/tween.h"
+
+// Values and handles
+using Engine::Color, Engine::Rect, Engine::SpritePtr, Engine::Vec2, Engine::Vec3;
+using Engine::EngineError, Engine::Handlers, Engine::PerRun, Engine::Ref, Engine::WhileAlive;
+namespace Colors = Engine::Colors;
+namespace Random = Engine::Random;
+
+// The scene
+using Engine::Component, Engine::Fields, Engine::Node, Engine::TKeep, Engine::TSearch;
+
+// Time
+using Engine::DelayedCall, Engine::Sequence, Engine::TEase, Engine::TLoop, Engine::Tween;
+using Engine::EndOfFrame, Engine::NextFrame, Engine::Seconds, Engine::Task, Engine::TaskHandle, Engine::TaskOf;
+namespace Time = Engine::Time;
+namespace Timer = Engine::Timer;
+namespace Tweens = Engine::Tweens;
+
+// Input
+using Engine::IClickHandler, Engine::IDragHandler, Engine::IPointerDownHandler, Engine::IPointerUpHandler;
+using Engine::PointerEvent;
+
+// Graphics
+
+// Widgets
+
+// Animation and sound

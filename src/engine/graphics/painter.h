@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+
+#include "engine/art/sprite.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+// A corner of something drawn. Texture coordinates run from 0 to 1 over the sprite, y up.
+struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+enum class TBlend { EAlpha, EAdd };
+
+// What a quad is filled with.
+struct Paint {
+    // None gives the plain colour.
+    const Sprite* sprite = nullptr;
+    // The size, in canvas units, at which the whole sprite is laid out. It is rasterised once for this size.
+    Vec2 size{0};
+    bool isGrey = false;
+    TBlend blend = TBlend::EAlpha;
+};
+
+// All that a graphic can draw with. The painter applies the camera, the clips and the groups' opacity.
+class Painter {
+public:
+    // Four corners a quad, counter-clockwise from the lower left, in the space of the graphic's node.
+    virtual void DrawQuads(const Paint& paint, std::span<const Vertex> corners) = 0;
+    // The same in world space.
+    virtual void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) = 0;
+
+protected:
+    ~Painter() = default;
+};
+
+// The overlay pass: pictures in screen pixels, over everything else. A lower depth lies in front.
+class Overlay {
+public:
+    virtual void Draw(const SpritePtr& sprite, const Rect& screenRect, Color tint, int depth) = 0;
+
+protected:
+    ~Overlay() = default;
+};
+
+}  // namespace Engine
