@@ -3,6 +3,7 @@
 // The engine as the game uses it: one include, and its everyday names without their namespace.
 
 #include "engine/art/sprite.h"
+#include "engine/audio/audio.h"
 #include "engine/core/error.h"
 #include "engine/core/handlers.h"
 #include "engine/core/math.h"
@@ -46,3 +47,4 @@ using Engine::PointerEvent;
 // Widgets
 
 // Animation and sound
+using Engine::AudioPlayer, Engine::PlaySound;

@@ -153,6 +153,8 @@ void Node::SetParent(Node* parent, TKeep keep) {
     const Vec3 position = Position();
     const Vec3 rotation = WorldRotation();
     const Vec3 scale = WorldScale();
+    // A node that is cut loose stays before the camera that saw it.
+    for (const Node* above = mParent; above && !parent; above = above->mParent) mLayer = above->mLayer;
 
     std::unique_ptr<Node> self = Unlink();
     mParent = parent;
