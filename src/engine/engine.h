@@ -10,8 +10,17 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/clip.h"
+#include "engine/graphics/hit_test.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/text.h"
 #include "engine/input/pointer.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/storage.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -43,6 +52,10 @@ using Engine::IClickHandler, Engine::IDragHandler, Engine::IPointerDownHandler, 
 using Engine::PointerEvent;
 
 // Graphics
+using Engine::Camera, Engine::Canvas, Engine::CanvasGroup, Engine::ClipRect;
+using Engine::Graphic, Engine::Image, Engine::Text, Engine::TFill;
+namespace Device = Engine::Device;
+namespace Screen = Engine::Screen;
 
 // Widgets
 

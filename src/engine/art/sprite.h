@@ -19,7 +19,7 @@ struct Bitmap {
 
 // A picture that can be rasterised at any size: a drawing, a drawing with a palette, or a posed model. Sprites are
 // immutable and shared; the renderer keeps their rasters.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     virtual ~Sprite() = default;
 

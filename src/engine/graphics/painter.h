@@ -20,10 +20,22 @@ enum class TBlend { EAlpha, EAdd };
 struct Paint {
     // None gives the plain colour.
     const Sprite* sprite = nullptr;
-    // The size, in canvas units, at which the whole sprite is laid out. It is rasterised once for this size.
+    // The size at which the whole sprite is laid out, in the space of the corners. It is rasterised for this size and
+    // the scale at which that space is seen, so keep it the same from frame to frame.
     Vec2 size{0};
     bool isGrey = false;
     TBlend blend = TBlend::EAlpha;
+};
+
+// One character of the game's font, with its origin on the baseline at `pen`.
+struct Glyph {
+    char32_t code = 0;
+    bool isBold = false;
+    float fontSize = 0;
+    // Above 0 it is the outline of this width that is drawn.
+    float outline = 0;
+    Vec2 pen{0};
+    Color color;
 };
 
 // All that a graphic can draw with. The painter applies the camera, the clips and the groups' opacity.
@@ -33,6 +45,8 @@ public:
     virtual void DrawQuads(const Paint& paint, std::span<const Vertex> corners) = 0;
     // The same in world space.
     virtual void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) = 0;
+    // In the space of the graphic's node.
+    virtual void DrawGlyph(const Glyph& glyph) = 0;
 
 protected:
     ~Painter() = default;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/time/clock.h"
+
+// The machine that the game runs on, and how the game wants to run on it.
+namespace Engine::Device {
+
+// The application follows these from frame to frame.
+struct Preferences {
+    int targetFrameRate = Time::KFramesPerSecond;
+    bool hasVerticalSync = false;
+    bool keepsScreenAwake = false;
+    // When off, the game stands still while its window lacks the focus.
+    bool runsInBackground = true;
+    // Read once, when the first frame is drawn.
+    int antiAliasingSamples = 0;
+    // How many times the resolution of the art is halved.
+    int textureReduction = 0;
+};
+
+// Those of this run, to read and to change.
+Preferences& Prefer();
+
+int SystemMemoryMegabytes();
+// Makes this run see another amount.
+void SetSystemMemoryMegabytes(int megabytes);
+
+// Shows a page in the player's browser. Addresses also come from the server, so any but an http or https one is
+// refused. False when nothing was opened.
+bool OpenWebPage(const std::string& url);
+// Takes the browser's place for this run.
+void SetWebPageOpener(std::function<void(const std::string& url)> opener);
+
+// Without a window the clipboard is the run's own.
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+// Ends the program after this frame.
+void Quit();
+bool IsQuitting();
+
+}  // namespace Engine::Device
