@@ -21,6 +21,16 @@ struct Touch {
     Vec2 delta{0};
 };
 
+// A component that takes the keyboard while it has the focus.
+class IKeyboardHandler {
+public:
+    virtual void OnKey(TKey key) = 0;
+    virtual void OnText(const std::string& text) = 0;
+
+protected:
+    ~IKeyboardHandler() = default;
+};
+
 // One pointer and a keyboard. Positions are screen pixels from the lower left.
 namespace Input {
 
@@ -60,5 +70,24 @@ inline constexpr int KDefaultDragThreshold = 10;
 int DragThreshold();
 void SetDragThreshold(int pixels);
 
+// The IKeyboardHandler that gets keys and text while it is shown. Every press of the pointer takes the focus away.
+Ref<Component> Focus();
+void SetFocus(Component* component);
+
 }  // namespace Input
+
+// Puts the drag threshold into the scene, where a layout can set it and a field can refer to it.
+class EventSystem final : public Component {
+public:
+    int DragThreshold() const { return Input::DragThreshold(); }
+    void SetDragThreshold(int pixels) { Input::SetDragThreshold(pixels); }
+
+    void ListFields(Fields& fields) override;
+
+private:
+    void OnCreated() override { SetDragThreshold(mFirstThreshold); }
+
+    int mFirstThreshold = Input::KDefaultDragThreshold;
+};
+
 }  // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 struct PointerEvent {
     Vec2 position{0};
     Vec2 pressPosition{0};
-    // The movement since the last event.
+    // The movement since the last event; at the beginning of a drag, since the press.
     Vec2 delta{0};
     // Wheel notches, positive away from the player.
     float scroll = 0;
@@ -40,6 +40,8 @@ protected:
 class IClickHandler {
 public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
+    // The press has become another node's drag, so no click will follow.
+    virtual void OnClickCancelled() {}
 
 protected:
     ~IClickHandler() = default;
@@ -55,7 +57,8 @@ protected:
     ~IHoverHandler() = default;
 };
 
-// A drag begins past the threshold and stays with the node that took it. To forward one, call another's methods.
+// A drag begins past the threshold and stays with the node that took it, even if that is switched off meanwhile. To
+// forward one, call another's methods.
 class IDragHandler {
 public:
     // At the press, before it is known whether a drag follows.

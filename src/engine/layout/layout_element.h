@@ -35,7 +35,8 @@ protected:
     ~ILayoutElement() = default;
 };
 
-// A component that sizes its own node or places its children. The layout pass calls it, parents first.
+// A component that sizes its own node or places its children. For each axis, the layout pass fits nodes from the leaves
+// up and then places children from the top down.
 class ILayoutController {
 public:
     virtual void FitSelf(TAxis) {}
@@ -45,8 +46,36 @@ protected:
     ~ILayoutController() = default;
 };
 
-// What the node's enabled components ask for; a LayoutElement overrides the others.
+// Overrides what a node asks of its Row or Column, which then also sizes it. A negative number leaves that axis alone.
+//
+//     <Node size="0 96"><LayoutElement flexible="1 -1"/></Node>
+class LayoutElement final : public Component {
+public:
+    Vec2 Preferred() const { return mPreferred; }
+    void SetPreferred(Vec2 size);
+
+    // The group leaves such a node where it is, as it should a background.
+    bool IsIgnored() const { return mIsIgnored; }
+    bool Overrides(TAxis axis) const;
+    SizeWish Override(SizeWish wish, TAxis axis) const;
+
+    void ListFields(Fields& fields) override;
+
+private:
+    void OnShown() override;
+    void OnHidden() override;
+
+    Vec2 mMin{-1};
+    Vec2 mPreferred{-1};
+    Vec2 mFlexible{-1};
+    bool mIsIgnored = false;
+};
+
+// What the node's content asks for, as its LayoutElement overrides it.
 SizeWish WishOf(const Node& node, TAxis axis);
+
+// What the node asks of a group: the size that it has, as its LayoutElement overrides it.
+SizeWish WishInGroup(const Node& node, TAxis axis);
 
 // Has the next layout pass revisit the groups that this node's size matters to. Cheap, and safe in any notice.
 void MarkLayoutDirty(Node& node);
