@@ -212,7 +212,8 @@ void Grid::PlaceChildren(TAxis axis) {
         if (Along(child->Size(), axis) == 0 || StretchesWithParent(*child, axis)) ResizeAlong(*child, axis, cell);
         const int place = axis == FillAxis() ? index % perLine : index / perLine;
         const float size = Along(child->Size(), axis);
-        PlaceAt(*child, axis, start + static_cast<float>(place) * (cell + SpacingAlong(axis)) + (cell - size) / 2, size);
+        PlaceAt(*child, axis, start + static_cast<float>(place) * (cell + SpacingAlong(axis)) + (cell - size) / 2,
+                size);
         ++index;
     }
 }
