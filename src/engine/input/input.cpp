@@ -87,7 +87,7 @@ void FeedText(std::string text) {
 }
 
 void Dispatch(const HitTester& hitTest) {
-    sFrame = {};
+    sFrame = FrameInput();
     for (const QueuedEvent& event : std::exchange(*sQueue, {})) Guarded([&] { event(hitTest); });
     if (sFrame->hasPointerActed) sRouter->Hover(hitTest(PointerPosition()));
 }
