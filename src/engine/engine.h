@@ -18,7 +18,9 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/text.h"
+#include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/layout/layout_group.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/storage.h"
@@ -30,6 +32,10 @@
 #include "engine/time/task.h"
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/tap_area.h"
+#include "engine/widgets/text_input.h"
 
 // Values and handles
 using Engine::Color, Engine::Rect, Engine::SpritePtr, Engine::Vec2, Engine::Vec3;
@@ -48,8 +54,9 @@ namespace Timer = Engine::Timer;
 namespace Tweens = Engine::Tweens;
 
 // Input
+using Engine::EventSystem, Engine::PointerEvent, Engine::TKey;
 using Engine::IClickHandler, Engine::IDragHandler, Engine::IPointerDownHandler, Engine::IPointerUpHandler;
-using Engine::PointerEvent;
+namespace Input = Engine::Input;
 
 // Graphics
 using Engine::Camera, Engine::Canvas, Engine::CanvasGroup, Engine::ClipRect;
@@ -57,7 +64,9 @@ using Engine::Graphic, Engine::Image, Engine::Text, Engine::TFill;
 namespace Device = Engine::Device;
 namespace Screen = Engine::Screen;
 
-// Widgets
+// Widgets. The groups Row, Column and Grid keep their namespace, since the game has rows and grids of its own.
+using Engine::Button, Engine::ScrollView, Engine::TapArea, Engine::TextInput;
+using Engine::ForceLayout, Engine::LayoutElement, Engine::LayoutGroup, Engine::TAxis;
 
 // Animation and sound
 using Engine::AudioPlayer, Engine::PlaySound;

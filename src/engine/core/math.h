@@ -79,4 +79,8 @@ inline Color Mix(const Color& from, const Color& to, float share) {
             glm::mix(from.a, to.a, share)};
 }
 
+// One step of a spring that brings a value to its target in about `smoothTime` seconds and never past it. `speed`
+// carries over from step to step.
+float SmoothDamp(float value, float target, float& speed, float smoothTime, float seconds);
+
 }  // namespace Engine
