@@ -43,6 +43,10 @@ bool TableSet::IsName(std::string_view name) {
     return std::ranges::find(KNames, name) != KNames.end();
 }
 
+int32_t TableSet::KeyOf(const Message& record) {
+    return record.GetReflection()->GetInt32(record, record.GetDescriptor()->FindFieldByNumber(KKeyField));
+}
+
 std::unique_ptr<Message> TableSet::NewTable(std::string_view name) {
     const auto* type = Config::battle::descriptor()->file()->message_type(static_cast<int>(IndexOfTable(name)));
     return std::unique_ptr<Message>(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
@@ -67,14 +71,13 @@ bool TableSet::EnterFile(std::string_view name, const std::filesystem::path& fil
 void TableSet::Enter(std::shared_ptr<const Message> table) {
     const auto* type = table->GetDescriptor();
     const auto* records = type->FindFieldByNumber(KRecordsField);
-    const auto* key = records->message_type()->FindFieldByNumber(KKeyField);
     const auto* reflection = table->GetReflection();
 
     auto entry = std::make_shared<Entry>();
     entry->mVersion = reflection->GetInt64(*table, type->FindFieldByNumber(KVersionField));
     for (int i = 0; i < reflection->FieldSize(*table, records); ++i) {
         const Message& record = reflection->GetRepeatedMessage(*table, records, i);
-        entry->mRowsByKey[record.GetReflection()->GetInt32(record, key)] = &record;
+        entry->mRowsByKey[KeyOf(record)] = &record;
     }
     entry->mTable = std::move(table);
     mEntries.at(type->index()) = std::move(entry);

@@ -33,6 +33,7 @@ public:
     static TableSet LoadFolder(const std::filesystem::path& folder);
 
     static bool IsName(std::string_view name);
+    static int32_t KeyOf(const google::protobuf::Message& record);
     // An empty message of the named table's type.
     static std::unique_ptr<google::protobuf::Message> NewTable(std::string_view name);
 
