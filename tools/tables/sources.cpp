@@ -71,7 +71,8 @@ public:
           mRecords(*table.GetDescriptor()->FindFieldByName("records")),
           mWords(words),
           mReport(report),
-          mShared(google::protobuf::MessageFactory::generated_factory()->GetPrototype(mRecords.message_type())->New()) {}
+          mShared(google::protobuf::MessageFactory::generated_factory()->GetPrototype(mRecords.message_type())->New()) {
+    }
 
     void ReadColumns(std::string_view names) {
         mColumns.clear();

@@ -14,7 +14,8 @@ bool DropsAtStar(const Config::loots::Record* group, int32_t star) {
 }
 
 // An id names its whole line, from the row's own star up.
-void AddLine(const TableSet& tables, int32_t itemId, const Config::loots::Record* group, std::vector<int32_t>& ids) {
+void DealItemForBattle(const TableSet& tables, int32_t itemId, const Config::loots::Record* group,
+                       std::vector<int32_t>& ids) {
     const ItemRow row = itemId < 1 ? nullptr : tables.TryFind<Config::item>(itemId);
     if (!row || row->cur_star() < 0) return;
     for (int32_t star = row->cur_star(); star <= std::min(row->max_star(), GameRules::KMaxStar); ++star) {
@@ -28,10 +29,11 @@ void AddLine(const TableSet& tables, int32_t itemId, const Config::loots::Record
 std::vector<int32_t> ItemsOfBattle(const TableSet& tables, const Config::battle::Record& battle) {
     std::vector<int32_t> ids;
     if (const LootsRow group = battle.loots_id() > 0 ? tables.TryFind<Config::loots>(battle.loots_id()) : nullptr) {
-        for (const int32_t itemId : group->loot_ids()) AddLine(tables, itemId, group.get(), ids);
+        for (const int32_t itemId : group->loot_ids()) DealItemForBattle(tables, itemId, group.get(), ids);
     }
     for (int i = 0; i < std::min(battle.speloot_type_size(), battle.speloot_id_size()); ++i) {
-        if (GameRules::IsItemKind(battle.speloot_type(i))) AddLine(tables, battle.speloot_id(i), nullptr, ids);
+        if (GameRules::IsItemKind(battle.speloot_type(i)))
+            DealItemForBattle(tables, battle.speloot_id(i), nullptr, ids);
     }
     return ids;
 }
