@@ -1,5 +1,7 @@
 #include "tables/checker.h"
 
+#include <google/protobuf/reflection.h>
+
 #include "data/rules/game_rules.h"
 
 namespace TableCompiler {
