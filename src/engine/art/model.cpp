@@ -100,6 +100,7 @@ std::vector<std::string> Model::EventNames() const {
 Pose Model::PoseAt(std::span<const TrackState> tracks) const {
     using enum TBoneProperty;
     std::vector<BoneValues> values(bones.size());
+    for (size_t index = 0; index < bones.size(); ++index) values[index][EAlpha] = bones[index].alpha;
     for (const TrackState& track : tracks) {
         if (track.clip) ApplyTrack(track, values);
     }

@@ -24,6 +24,7 @@ struct Bone {
     std::string name;
     std::optional<size_t> parent;
     Vec2 pivot{0};  // In model space, at rest.
+    float alpha = 1;  // At rest; 0 hides what it carries until a clip shows it.
 };
 
 // One picture of a model, carried by a bone.

@@ -43,11 +43,12 @@ size_t BoneNamed(const ArtFile& file, const Model& model, std::string_view name)
 
 // A model moves a bone of its rig by naming it again.
 void ReadBone(const ArtFile& file, pugi::xml_node element, Model& model) {
-    file.AllowOnly(element, {"name", "parent", "pivot"});
+    file.AllowOnly(element, {"name", "parent", "pivot", "alpha"});
     const std::string name = file.Text(element, "name");
     if (!model.FindBone(name)) model.bones.push_back({.name = name});
     const size_t index = *model.FindBone(name);
     Bone& bone = model.bones[index];
+    bone.alpha = file.Number(element, "alpha", bone.alpha);
     if (element.attribute("parent")) {
         bone.parent = BoneNamed(file, model, file.Text(element, "parent"));
         if (*bone.parent >= index) file.Fail(fmt::format("the bone \"{}\" must come after its parent", name));
