@@ -23,7 +23,7 @@ using Affine = glm::mat3;
 struct Bone {
     std::string name;
     std::optional<size_t> parent;
-    Vec2 pivot{0};  // In model space, at rest.
+    Vec2 pivot{0};    // In model space, at rest.
     float alpha = 1;  // At rest; 0 hides what it carries until a clip shows it.
 };
 
