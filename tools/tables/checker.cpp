@@ -46,7 +46,7 @@ void Checker::Parallel(const Row& row, std::initializer_list<Column> columns) {
 }
 
 void Checker::HasText(const Row& row, Column column) {
-    HasText(row, column, row.GetReflection()->GetString(row, FieldOf(row, column)));
+    HasText(row, column, Text(row, column));
 }
 
 void Checker::HasText(const Row& row, Column column, const std::string& key) {
@@ -73,6 +73,10 @@ std::vector<int32_t> Checker::Values(const Row& row, Column column) {
     if (!field->is_repeated()) return {row.GetReflection()->GetInt32(row, field)};
     const auto entries = row.GetReflection()->GetRepeatedFieldRef<int32_t>(row, field);
     return {entries.begin(), entries.end()};
+}
+
+std::string Checker::Text(const Row& row, Column column) {
+    return row.GetReflection()->GetString(row, FieldOf(row, column));
 }
 
 }  // namespace TableCompiler

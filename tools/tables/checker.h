@@ -87,6 +87,7 @@ public:
 
     // The entries of a list, or the one value of a plain number column.
     static std::vector<int32_t> Values(const Row& row, Column column);
+    static std::string Text(const Row& row, Column column);
 
 private:
     template <class Table>
