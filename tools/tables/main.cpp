@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         TableCompiler::Report report;
         const TableSet tables = TableCompiler::ReadSources(argv[1], report);
         // A row that could not be read would fail every check that refers to it.
-        if (report.Problems().empty()) (checksArt ? TableCompiler::CheckArt : TableCompiler::CheckTables)(tables, report);
+        if (report.Problems().empty())
+            (checksArt ? TableCompiler::CheckArt : TableCompiler::CheckTables)(tables, report);
         for (const std::string& problem : report.Problems()) std::cerr << problem << '\n';
         if (!report.Problems().empty()) return EXIT_FAILURE;
         if (!checksArt) WriteTables(tables, argv[2]);
