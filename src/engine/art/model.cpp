@@ -20,17 +20,6 @@ private:
     std::array<float, static_cast<size_t>(TBoneProperty::ECount)> mValues{0, 0, 0, 1, 1, 1};
 };
 
-float EaseKey(TKeyEase ease, float share) {
-    switch (ease) {
-        case TKeyEase::ELinear: return share;
-        case TKeyEase::ESmooth: return glm::smoothstep(0.0f, 1.0f, share);
-        case TKeyEase::EIn: return share * share;
-        case TKeyEase::EOut: return share * (2 - share);
-        case TKeyEase::EHold: return 0;
-    }
-    return share;
-}
-
 void ApplyTrack(const TrackState& track, std::vector<BoneValues>& bones) {
     const float time = track.loop ? std::fmod(track.time, track.clip->length) : track.time;
     for (const BoneCurve& curve : track.clip->curves) {
@@ -46,7 +35,7 @@ float BoneCurve::ValueAt(float time) const {
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
     if (next == keys.end()) return last.value;
-    return glm::mix(last.value, next->value, EaseKey(last.ease, (time - last.time) / (next->time - last.time)));
+    return glm::mix(last.value, next->value, Ease(last.ease, (time - last.time) / (next->time - last.time)));
 }
 
 std::vector<ClipEvent> Clip::EventsBetween(float from, float to, bool loop) const {

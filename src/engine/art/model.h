@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/art/sprite.h"
+#include "engine/time/ease.h"
 
 // The data side of skeletal animation: what a model file holds and the pose that clips give it. Nothing here keeps
 // time. Model space is in canvas units, y up, with a character's feet at the origin.
@@ -38,15 +39,12 @@ struct Slot {
 // What a clip can do to a bone, relative to its rest. The angle is in degrees, anticlockwise.
 enum class TBoneProperty { EX, EY, EAngle, EScaleX, EScaleY, EAlpha, ECount };
 
-// How a value travels from one key to the next.
-enum class TKeyEase { ELinear, ESmooth, EIn, EOut, EHold };
-
 // The course of one property of one bone through a clip.
 struct BoneCurve {
     struct Key {
         float time = 0;
         float value = 0;
-        TKeyEase ease = TKeyEase::ESmooth;
+        TEase ease = TEase::ELinear;  // On the way to the next key.
     };
 
     size_t bone = 0;

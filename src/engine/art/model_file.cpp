@@ -25,12 +25,6 @@ constexpr PropertyAttribute KPropertyAttributes[] = {{"x", TBoneProperty::EX, 1}
                                                      {"scale-y", TBoneProperty::EScaleY, 1},
                                                      {"alpha", TBoneProperty::EAlpha, 1}};
 
-constexpr std::pair<std::string_view, TKeyEase> KEaseNames[] = {{"linear", TKeyEase::ELinear},
-                                                                {"smooth", TKeyEase::ESmooth},
-                                                                {"in", TKeyEase::EIn},
-                                                                {"out", TKeyEase::EOut},
-                                                                {"hold", TKeyEase::EHold}};
-
 Rect FlippedY(const Rect& rect) {
     return {{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}};
 }
@@ -60,14 +54,14 @@ void ReadBone(const ArtFile& file, pugi::xml_node element, Model& model) {
 }
 
 // One ease for each key; the last one named also serves the keys after it.
-std::vector<TKeyEase> ReadEases(const ArtFile& file, pugi::xml_node element, size_t keyCount) {
-    std::vector<TKeyEase> eases;
+std::vector<TEase> ReadEases(const ArtFile& file, pugi::xml_node element, size_t keyCount) {
+    std::vector<TEase> eases;
     for (const std::string& word : SplitWords(element.attribute("ease").value())) {
-        const auto* entry = std::ranges::find(KEaseNames, word, &std::pair<std::string_view, TKeyEase>::first);
-        if (entry == std::end(KEaseNames)) file.Fail(fmt::format("there is no ease \"{}\"", word));
-        eases.push_back(entry->second);
+        const auto ease = ParseEase(word);
+        if (!ease) file.Fail(fmt::format("there is no ease \"{}\"", word));
+        eases.push_back(*ease);
     }
-    const TKeyEase rest = eases.empty() ? TKeyEase::ESmooth : eases.back();
+    const TEase rest = eases.empty() ? TEase::EInOutSine : eases.back();
     eases.resize(keyCount, rest);
     return eases;
 }
@@ -77,7 +71,7 @@ void ReadKeys(const ArtFile& file, pugi::xml_node element, const Model& model, C
     const size_t bone = BoneNamed(file, model, file.Text(element, "bone"));
     const std::vector<float> times = file.Numbers(element, "times");
     if (!std::ranges::is_sorted(times)) file.Fail(fmt::format("key times of the clip \"{}\" fall", clip.name));
-    const std::vector<TKeyEase> eases = ReadEases(file, element, times.size());
+    const std::vector<TEase> eases = ReadEases(file, element, times.size());
 
     for (const PropertyAttribute& attribute : KPropertyAttributes) {
         if (!element.attribute(attribute.name)) continue;
