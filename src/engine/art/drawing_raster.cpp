@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-constexpr size_t KPixelBytes = 4;
-constexpr size_t KAlphaByte = 3;
+constexpr size_t KPixelBytes = Bitmap::KPixelBytes;
+constexpr size_t KAlphaByte = Bitmap::KAlphaByte;
 
 // Linear filtering mixes a visible pixel with its transparent neighbours, which would darken every edge if those stayed
 // black. So each visible pixel lends its colour to the transparent ones around it.

@@ -12,6 +12,9 @@ namespace Engine {
 
 // Pixels in rows from the top, four bytes each in the order red, green, blue, alpha (not premultiplied).
 struct Bitmap {
+    static constexpr size_t KPixelBytes = 4;
+    static constexpr size_t KAlphaByte = 3;
+
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;

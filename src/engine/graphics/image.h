@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/graphics/graphic.h"
-#include "engine/layout/layout_element.h"
 
 namespace Engine {
 
-// Where a partly filled image starts. The radial ones start at the top.
+// Where a partly filled image starts. The radial ones start at the top. A picture is cut where its fill ends; a bar with
+// a border is shortened instead, and so keeps its round end.
 enum class TFill { EFromLeft, EFromRight, EFromBottom, EFromTop, EClockwise, ECounterClockwise };
 
 // A sprite stretched over its node's rectangle and tinted by its colour. A sprite with a border is drawn in nine
 // slices. An image that was never given a sprite is a plain rectangle. It takes taps unless told otherwise.
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic {
 public:
     Image() : Graphic(true) {}
 
@@ -32,13 +32,12 @@ public:
     void SetKeepsAspect(bool keepsAspect) { mKeepsAspect = keepsAspect; }
     void SetFlip(bool horizontally, bool vertically);
 
-    SizeWish WishAlong(TAxis axis) const override;
-
     void Draw(Painter& painter) override;
     void ListFields(Fields& fields) override;
 
 private:
     Rect DrawnRect() const;
+    void DrawSliced(Painter& painter, Paint paint, const Rect& rect) const;
     void AdoptSpriteSize();
 
     SpritePtr mSprite;

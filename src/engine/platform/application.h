@@ -7,6 +7,7 @@
 
 #include "engine/art/sprite.h"
 #include "engine/scene/world.h"
+#include "engine/time/clock.h"
 
 namespace Engine {
 
@@ -39,7 +40,7 @@ public:
     void Run();
 
     // One frame that covers this much game time: input, update, layout, draw (unless headless), end of frame.
-    void Step(float seconds = 1.0f / 30);
+    void Step(float seconds = Time::KFrameTime);
 
     // The screen as it is now, with all its art, at the window's resolution.
     Bitmap Capture();

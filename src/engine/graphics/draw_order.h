@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/view.h"
+
+// What drawing and hit tests share: which graphics there are, in which order, and under which camera, clips and groups.
+namespace Engine {
+
+// What a node and its ancestors impose on its graphics.
+struct Surroundings {
+    View view;
+    Rect clip;  // In screen pixels.
+    float alpha = 1;
+    bool blocksTaps = true;
+};
+
+struct PlacedGraphic {
+    Graphic* graphic;
+    Surroundings surroundings;
+};
+
+// The enabled graphics of all active nodes that a camera sees, back to front. Good until the tree changes.
+std::vector<PlacedGraphic> GraphicsInDrawOrder();
+
+// None for a node of the stage while there is no stage camera.
+std::optional<Surroundings> SurroundingsOf(const Node& node);
+
+}  // namespace Engine

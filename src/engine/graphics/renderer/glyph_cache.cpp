@@ -1,0 +1,37 @@
+#include "engine/graphics/renderer/glyph_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/text/fonts.h"
+
+namespace Engine {
+namespace {
+
+constexpr float KSmallestGlyph = 4;
+constexpr float KLargestGlyph = 320;
+constexpr float KSizesPerPixel = 4;
+constexpr float KWidestOutline = 64;
+constexpr size_t KMostGlyphsKept = 50'000;
+
+}  // namespace
+
+GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, float outline) {
+    const auto steps = static_cast<uint64_t>(std::lround(std::clamp(size, KSmallestGlyph, KLargestGlyph) * KSizesPerPixel));
+    const float rasterSize = static_cast<float>(steps) / KSizesPerPixel;
+    const auto stroke = static_cast<uint64_t>(
+        outline > 0 ? std::lround(std::clamp(outline * rasterSize / size, 1.0f, KWidestOutline)) : 0);
+
+    if (mRasters.size() > KMostGlyphsKept) mRasters.clear();
+    const auto [found, isNew] = mRasters.try_emplace(uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold});
+    Raster& raster = found->second;
+    if (!isNew && (raster.box.IsEmpty() || raster.tile.IsThere())) return raster;
+
+    const Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
+    if (glyph.bitmap.pixels.empty()) return raster;
+    raster.tile = mPages.Add(TexturePages::Prepare(glyph.bitmap, mPremultiplies));
+    raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
+    return raster;
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#include "engine/graphics/renderer/raster_workers.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+RasterWorkers::~RasterWorkers() {
+    const std::scoped_lock lock(mMutex);
+    mIsEnding = true;
+    mWakeUp.notify_all();
+}
+
+std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job) {
+    constexpr unsigned KMostThreads = 4;
+    const unsigned threadCount = std::clamp(std::thread::hardware_concurrency() / 2, 1u, KMostThreads);
+    if (mThreads.size() < threadCount) mThreads.emplace_back([this] { Work(); });
+
+    const std::scoped_lock lock(mMutex);
+    mWakeUp.notify_one();
+    return mJobs.emplace_back(std::move(job)).get_future();
+}
+
+void RasterWorkers::Work() {
+    while (true) {
+        std::unique_lock lock(mMutex);
+        mWakeUp.wait(lock, [this] { return mIsEnding || !mJobs.empty(); });
+        if (mIsEnding) return;
+        std::packaged_task<Bitmap()> job = std::move(mJobs.front());
+        mJobs.pop_front();
+        lock.unlock();
+        job();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/art/sprite.h"
+
+namespace Engine {
+
+// A few threads that rasterise, started by the first job. Jobs that have not begun are dropped at the end.
+class RasterWorkers {
+public:
+    ~RasterWorkers();
+
+    std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job);
+
+private:
+    void Work();
+
+    std::mutex mMutex;
+    std::condition_variable mWakeUp;
+    std::deque<std::packaged_task<Bitmap()>> mJobs;
+    bool mIsEnding = false;
+    std::vector<std::jthread> mThreads;
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/graphics/renderer/renderer.h"
+
+#include <glm/gtc/type_precision.hpp>
+
+#include <algorithm>
+
+#include "engine/graphics/canvas.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+class OverlayPictures final : public Overlay {
+public:
+    void Draw(const SpritePtr& sprite, const Rect& screenRect, Color tint, int depth) override {
+        if (sprite) mPictures.push_back({sprite, screenRect, tint, depth});
+    }
+
+    void PaintAll(RenderResources& resources, const Viewport& viewport) {
+        const Surroundings wholeScreen{View::Through(nullptr), Screen::Bounds()};
+        ScenePainter painter(resources, viewport, wholeScreen, nullptr);
+        const auto toCanvas = [](Vec2 point) { return (point - Screen::Size() * 0.5f) / Canvas::ScaleFactor(); };
+
+        std::ranges::stable_sort(mPictures, std::greater(), &Picture::depth);
+        for (const Picture& picture : mPictures) {
+            const Rect rect{toCanvas(picture.rect.min), toCanvas(picture.rect.max)};
+            painter.DrawQuads({picture.sprite.get(), rect.Size()}, MakeQuad(rect, {{0, 0}, {1, 1}}, picture.tint));
+        }
+    }
+
+private:
+    struct Picture {
+        SpritePtr sprite;
+        Rect rect;
+        Color tint;
+        int depth;
+    };
+
+    std::vector<Picture> mPictures;
+};
+
+SDL_Rect ToSdlRect(const Rect& rect) {
+    const glm::ivec2 corner = rect.min;
+    const glm::ivec2 size = rect.Size();
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+Viewport Renderer::CurrentViewport() const {
+    glm::ivec2 size(0);
+    SDL_GetRendererOutputSize(mTarget, &size.x, &size.y);
+    return Viewport::Letterboxed(size);
+}
+
+void Renderer::DrawFrame() {
+    Gather(false);
+    Submit();
+}
+
+void Renderer::DrawExactFrame() {
+    Gather(true);
+    mResources.sprites.WaitForWorkers();
+    Gather(true);
+    Submit();
+}
+
+void Renderer::Gather(bool isExact) {
+    mResources.drawList.Clear();
+    mResources.pages.BeginFrame();
+    mResources.sprites.BeginFrame(isExact);
+
+    const Viewport viewport = CurrentViewport();
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+        if (placed.surroundings.alpha <= 0) continue;
+        ScenePainter painter(mResources, viewport, placed.surroundings, &placed.graphic->GetNode());
+        Guarded([&] { placed.graphic->Draw(painter); });
+    }
+
+    OverlayPictures overlay;
+    World::Current().DrawOverlay(overlay);
+    Guarded([&] { overlay.PaintAll(mResources, viewport); });
+}
+
+void Renderer::Submit() {
+    SDL_SetRenderDrawColor(mTarget, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(mTarget);
+    if (const Ref<Camera> camera = Camera::Main(); camera && camera->Background() != Colors::KBlack) {
+        const Color color = camera->Background();
+        const glm::u8vec3 bytes = glm::round(Vec3(color.r, color.g, color.b) * float{UINT8_MAX});
+        const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
+        SDL_SetRenderDrawColor(mTarget, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(mTarget, &screen);
+    }
+    mResources.drawList.Submit(mTarget);
+}
+
+Bitmap Renderer::ReadScreen() const {
+    const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
+    Bitmap bitmap{screen.w, screen.h, std::vector<uint8_t>(Bitmap::KPixelBytes * screen.w * screen.h)};
+    const int pitch = static_cast<int>(Bitmap::KPixelBytes * screen.w);
+    if (SDL_RenderReadPixels(mTarget, &screen, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
+        throw EngineError(std::string("cannot read the screen: ") + SDL_GetError());
+    }
+    return bitmap;
+}
+
+void Renderer::ForgetTextures() {
+    mResources.drawList.Clear();
+    mResources.pages.Clear();
+}
+
+}  // namespace Engine

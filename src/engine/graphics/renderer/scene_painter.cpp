@@ -1,0 +1,240 @@
+#include "engine/graphics/renderer/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/node.h"
+
+namespace Engine {
+namespace {
+
+// Scales are rounded up to steps, so that a tween passes through few rasters and none is drawn much below its size.
+constexpr float KSpriteStepsPerDoubling = 2;
+constexpr float KGlyphStepsPerDoubling = 4;
+// A button's bounce stays on the step of its rest.
+constexpr float KLargestBounce = 1.15f;
+// What is blown up further on the canvas is a glow or a flash, which needs no detail.
+constexpr float KLargestCanvasScale = 2.8f;
+constexpr float KLongestRasterSide = 4000;
+constexpr float KLargestRasterArea = 2048 * 2048;
+
+// SDL maps textures without regard to depth; quads are divided until that misplaces no point by more pixels than this.
+constexpr float KPerspectiveError = 1.5f;
+// The software renderer overruns its buffers on large triangles.
+constexpr float KLargestSoftwareQuad = 256;
+constexpr int KDeepestDivision = 7;
+
+bool IsNearly(float value, float other) {
+    return std::abs(value - other) < 0.001f;
+}
+
+glm::ivec2 RasterSize(Vec2 pixels) {
+    const float fitsSide = KLongestRasterSide / std::max(pixels.x, pixels.y);
+    const float fitsArea = std::sqrt(KLargestRasterArea / (pixels.x * pixels.y));
+    return glm::max(glm::round(pixels * std::min({1.0f, fitsSide, fitsArea})), 1.0f);
+}
+
+}  // namespace
+
+Viewport Viewport::Letterboxed(Vec2 windowSize) {
+    const Vec2 scales = glm::max(windowSize, 1.0f) / Screen::Size();
+    const float scale = std::min(scales.x, scales.y);
+    const Vec2 size = glm::max(glm::round(Screen::Size() * scale), 1.0f);
+    const Vec2 corner = glm::floor((glm::max(windowSize, size) - size) * 0.5f);
+    return {{corner, corner + size}, scale};
+}
+
+Vec2 Viewport::ToWindow(Vec2 screenPoint) const {
+    return {rect.min.x + screenPoint.x * scale, rect.max.y - screenPoint.y * scale};
+}
+
+Vec2 Viewport::ToScreen(Vec2 windowPoint) const {
+    return Vec2(windowPoint.x - rect.min.x, rect.max.y - windowPoint.y) / scale;
+}
+
+RenderResources::RenderResources(SDL_Renderer* renderer)
+    : isSoftware(!DrawList::CanPremultiply(renderer)),
+      pages(renderer),
+      sprites(pages, !isSoftware),
+      glyphs(pages, !isSoftware),
+      drawList(!isSoftware) {}
+
+ScenePainter::ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
+                           const Node* node)
+    : mResources(resources),
+      mViewport(viewport),
+      mSurroundings(surroundings),
+      mLocal(SpaceOf(node ? node->LocalToWorld() : Mat4(1))),
+      mSides{Vec4(0, 0, 1, -surroundings.view.NearDistance()), Vec4(1, 0, -surroundings.clip.min.x, 0),
+             Vec4(-1, 0, surroundings.clip.max.x, 0), Vec4(0, 1, -surroundings.clip.min.y, 0),
+             Vec4(0, -1, surroundings.clip.max.y, 0)} {}
+
+ScenePainter::Space ScenePainter::SpaceOf(const Mat4& toWorld) const {
+    const View& view = mSurroundings.view;
+    const float scale = std::max(glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])));
+    const bool isTrueToSize = IsNearly(scale, 1) && IsNearly(toWorld[0].x, 1) && IsNearly(toWorld[1].y, 1);
+    return {view.FromWorld() * toWorld, scale, isTrueToSize && !view.IsPerspective()};
+}
+
+float ScenePainter::PixelsPerUnit(const Space& space, float distance, float stepsPerDoubling) const {
+    const auto stepped = [stepsPerDoubling](float scale) {
+        return std::exp2(std::ceil(std::log2(scale) * stepsPerDoubling - 0.01f) / stepsPerDoubling);
+    };
+    const View& view = mSurroundings.view;
+    if (view.IsPerspective()) return mViewport.scale * stepped(space.scale * view.Magnification() / distance);
+    const bool isAtRest = space.scale >= 1 && space.scale <= KLargestBounce;
+    return mViewport.scale * view.Magnification() * (isAtRest ? 1 : stepped(std::min(space.scale, KLargestCanvasScale)));
+}
+
+void ScenePainter::DrawQuads(const Paint& paint, std::span<const Vertex> corners) {
+    Draw(mLocal, paint, corners);
+}
+
+void ScenePainter::DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) {
+    Draw(SpaceOf(Mat4(1)), paint, corners);
+}
+
+void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const Vertex> corners) {
+    if (!(space.scale > 0)) return;
+    std::optional<Fill> fill;
+    for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+        Quad quad = Projected(space.projection, corners.subspan(first).first<4>());
+        if (IsHidden(quad)) continue;
+        if (!fill) fill = FillFor(paint, space, corners);
+        if (!fill) return;
+        if (space.isTrueToSize) SnapToPixels(quad);
+        Divide(*fill, quad, 0);
+    }
+}
+
+std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, const Space& space,
+                                                        std::span<const Vertex> corners) {
+    if (!paint.sprite) {
+        const TexturePage* current = mResources.drawList.CurrentPage();
+        const TexturePage& page = current ? *current : mResources.pages.AnyPage();
+        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend};
+    }
+
+    float distance = 1;
+    if (mSurroundings.view.IsPerspective()) {
+        const auto distanceOf = [&](const Vertex& corner) { return std::abs((space.projection * Vec4(corner.position, 1)).z); };
+        distance = std::max((distanceOf(corners[0]) + distanceOf(corners[2])) / 2, mSurroundings.view.NearDistance());
+    }
+    const float reduction = std::exp2(static_cast<float>(-Device::Prefer().textureReduction));
+    const Vec2 pixels = glm::abs(paint.size) * PixelsPerUnit(space, distance, KSpriteStepsPerDoubling) * reduction;
+    if (!std::isnormal(pixels.x * pixels.y)) return std::nullopt;
+
+    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(pixels), paint.isGrey);
+    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend}) : std::nullopt;
+}
+
+void ScenePainter::DrawGlyph(const Glyph& glyph) {
+    const Vec2 middle = glyph.pen + glyph.fontSize * 0.4f;
+    const float reach = glyph.fontSize * 0.8f + glyph.outline;
+    if (IsHidden(Projected(mLocal.projection, MakeQuad({middle - reach, middle + reach}, {}, glyph.color)))) return;
+
+    const Vec3 pen = mLocal.projection * Vec4(glyph.pen, 0, 1);
+    const float pixelsPerUnit = PixelsPerUnit(mLocal, pen.z, KGlyphStepsPerDoubling);
+    if (!std::isnormal(glyph.fontSize * pixelsPerUnit)) return;
+    GlyphCache::Raster& raster =
+        mResources.glyphs.Find(glyph.code, glyph.isBold, glyph.fontSize * pixelsPerUnit, glyph.outline * pixelsPerUnit);
+    if (raster.box.IsEmpty()) return;
+
+    const Rect box{glyph.pen + raster.box.min * glyph.fontSize, glyph.pen + raster.box.max * glyph.fontSize};
+    Quad quad = Projected(mLocal.projection, MakeQuad(box, {{0, 0}, {1, 1}}, glyph.color));
+    if (mLocal.isTrueToSize) {
+        // The pen is moved, not each corner, so that all glyphs of a line stay on one baseline.
+        const Vec2 shift = mViewport.ToScreen(glm::round(mViewport.ToWindow(pen))) - Vec2(pen);
+        for (Vertex& corner : quad) corner.position += Vec3(shift, 0);
+    }
+    Divide({&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha}, quad, 0);
+}
+
+// One bit for each side that the corner lies beyond; all of them for a corner that is no number.
+unsigned ScenePainter::SidesBeyond(const Vertex& corner) const {
+    const Vec3& point = corner.position;
+    unsigned beyond = 0;
+    for (const Vec4& side : mSides) {
+        const bool isWithin = side.x * point.x + side.y * point.y + side.z * point.z + side.w >= 0;
+        beyond = beyond << 1 | (isWithin ? 0 : 1);
+    }
+    return beyond;
+}
+
+bool ScenePainter::IsHidden(const Quad& projected) const {
+    unsigned beyond = ~0u;
+    bool isClear = true;
+    for (const Vertex& corner : projected) {
+        beyond &= SidesBeyond(corner);
+        isClear &= corner.color.a <= 0;
+    }
+    return beyond != 0 || isClear;
+}
+
+void ScenePainter::SnapToPixels(Quad& projected) const {
+    const Vec2 low = projected[0].position;
+    const Vec2 high = projected[2].position;
+    const bool isUpright = Vec2(projected[1].position) == Vec2(high.x, low.y) && Vec2(projected[3].position) == Vec2(low.x, high.y);
+    const Vec2 pixels = glm::abs(high - low) * mViewport.scale;
+    if (!isUpright) return;
+
+    for (Vertex& corner : projected) {
+        const Vec2 snapped = mViewport.ToScreen(glm::round(mViewport.ToWindow(corner.position)));
+        for (int axis = 0; axis < 2; ++axis) corner.position[axis] = snapped[axis];
+    }
+    // A hairline must not fall between two rows of pixels.
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool isLost = projected[0].position[axis] == projected[2].position[axis] && pixels[axis] >= 0.25f;
+        if (!isLost) continue;
+        projected[2].position[axis] += 1 / mViewport.scale;
+        projected[axis == 0 ? 1 : 3].position[axis] += 1 / mViewport.scale;
+    }
+}
+
+bool ScenePainter::NeedsDividing(const Quad& projected) const {
+    if (!mSurroundings.view.IsPerspective() && !mResources.isSoftware) return false;
+    const auto [nearest, farthest] = std::minmax(
+        {projected[0].position.z, projected[1].position.z, projected[2].position.z, projected[3].position.z});
+    if (nearest < mSurroundings.view.NearDistance()) return true;
+
+    const auto diagonal = [&](size_t corner) {
+        return glm::distance(OnScreen(projected[corner].position), OnScreen(projected[corner + 2].position));
+    };
+    const float pixels = std::max(diagonal(0), diagonal(1)) * mViewport.scale;
+    const float error = pixels * (farthest - nearest) / (farthest + nearest) / 2;
+    return error > KPerspectiveError || (mResources.isSoftware && pixels > KLargestSoftwareQuad);
+}
+
+void ScenePainter::Divide(const Fill& fill, const Quad& projected, int depth) {
+    if (depth == KDeepestDivision || !NeedsDividing(projected)) return Emit(fill, projected);
+
+    Quad middles;
+    for (size_t index = 0; index < 4; ++index) middles[index] = Mix(projected[index], projected[(index + 1) % 4], 0.5f);
+    const Vertex centre = Mix(middles[0], middles[2], 0.5f);
+    for (size_t index = 0; index < 4; ++index) {
+        const Quad quarter{projected[index], middles[index], centre, middles[(index + 3) % 4]};
+        if (!IsHidden(quarter)) Divide(fill, quarter, depth + 1);
+    }
+}
+
+void ScenePainter::Emit(const Fill& fill, const Quad& projected) {
+    const auto addToDrawList = [&](std::span<Vertex> corners) {
+        for (Vertex& corner : corners) {
+            corner.position = Vec3(mViewport.ToWindow(OnScreen(corner.position)), 0);
+            corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
+            corner.color.a *= mSurroundings.alpha;
+        }
+        if (corners.size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, corners);
+    };
+    if (std::ranges::none_of(projected, [this](const Vertex& corner) { return SidesBeyond(corner) != 0; })) {
+        Quad whole = projected;
+        return addToDrawList(whole);
+    }
+    Polygon polygon(projected);
+    for (const Vec4& side : mSides) polygon.Cut(side, side.w);
+    addToDrawList(polygon.Corners());
+}
+
+}  // namespace Engine

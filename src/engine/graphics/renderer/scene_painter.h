@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/graphics/draw_order.h"
+#include "engine/graphics/renderer/draw_list.h"
+#include "engine/graphics/renderer/glyph_cache.h"
+#include "engine/graphics/renderer/sprite_cache.h"
+
+namespace Engine {
+
+// Where the game's screen lies in the window.
+struct Viewport {
+    Rect rect;        // In window pixels, y down.
+    float scale = 1;  // Window pixels to a screen pixel.
+
+    // The largest that fits, in the middle.
+    static Viewport Letterboxed(Vec2 windowSize);
+
+    Vec2 ToWindow(Vec2 screenPoint) const;
+    Vec2 ToScreen(Vec2 windowPoint) const;
+};
+
+// All that lasts from frame to frame in drawing.
+struct RenderResources {
+    explicit RenderResources(SDL_Renderer* renderer);
+
+    bool isSoftware;
+    TexturePages pages;
+    SpriteCache sprites;
+    GlyphCache glyphs;
+    DrawList drawList;
+};
+
+// Turns what one graphic draws into triangles of the draw list. Clipping is done on the triangles themselves, so it
+// never ends a draw call, and what is cut away whole is never rasterised.
+class ScenePainter final : public Painter {
+public:
+    // Without a node, the space of DrawQuads is the world's.
+    ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings, const Node* node);
+
+    void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
+    void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) override;
+    void DrawGlyph(const Glyph& glyph) override;
+
+private:
+    // A space that corners are given in.
+    struct Space {
+        Projection projection;
+        float scale;  // World units to one of its own.
+        // Seen flat, upright and at its own size, so its rasters can be laid on the window's pixels one to one.
+        bool isTrueToSize;
+    };
+    // What projected quads are filled with.
+    struct Fill {
+        const TexturePage* page;
+        Rect uv;
+        TBlend blend;
+    };
+
+    Space SpaceOf(const Mat4& toWorld) const;
+    float PixelsPerUnit(const Space& space, float distance, float stepsPerDoubling) const;
+    std::optional<Fill> FillFor(const Paint& paint, const Space& space, std::span<const Vertex> corners);
+
+    void Draw(const Space& space, const Paint& paint, std::span<const Vertex> corners);
+    unsigned SidesBeyond(const Vertex& corner) const;
+    bool IsHidden(const Quad& projected) const;
+    void SnapToPixels(Quad& projected) const;
+    bool NeedsDividing(const Quad& projected) const;
+    void Divide(const Fill& fill, const Quad& projected, int depth);
+    void Emit(const Fill& fill, const Quad& projected);
+
+    RenderResources& mResources;
+    const Viewport& mViewport;
+    const Surroundings& mSurroundings;
+    Space mLocal;
+    // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
+    std::array<Vec4, 5> mSides;
+};
+
+}  // namespace Engine

@@ -1,0 +1,134 @@
+#include "engine/graphics/renderer/sprite_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/error.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::chrono::milliseconds KRasterTimeOfFrame{10};
+constexpr int KLargestAreaMadeNow = 200 * 200;
+// The longer side of the rough picture that stands in for large art when it is first seen.
+constexpr int KPreviewSide = 128;
+constexpr int KFramesToSettle = 3;
+// A stand-in within this factor of the wanted size is not noticed in motion.
+constexpr float KGoodMismatch = 1.6f;
+
+void Desaturate(Bitmap& bitmap) {
+    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
+        const auto luma = static_cast<uint8_t>((pixel[0] * 299 + pixel[1] * 587 + pixel[2] * 114) / 1000);
+        pixel[0] = pixel[1] = pixel[2] = luma;
+    }
+}
+
+Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool premultiplies) {
+    Bitmap bitmap = sprite.Rasterise(size.x, size.y);
+    if (isGrey) Desaturate(bitmap);
+    return TexturePages::Prepare(bitmap, premultiplies);
+}
+
+// The factor, at least 1, by which two sizes differ.
+float Mismatch(Vec2 one, Vec2 other) {
+    const Vec2 factors = glm::max(one / other, other / one);
+    return std::max(factors.x, factors.y);
+}
+
+glm::ivec2 PreviewSize(glm::ivec2 size) {
+    return glm::max(size * KPreviewSide / std::max(size.x, size.y), 1);
+}
+
+}  // namespace
+
+void SpriteCache::BeginFrame(bool isExact) {
+    mIsExact = isExact;
+    mTimeSpent = {};
+    mOrders.remove_if([this](Order& order) {
+        if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        // A raster that failed stays ordered, so that it is not tried again in every frame.
+        Guarded([&] {
+            order.raster->tile = mPages.Add(order.bitmap.get());
+            order.raster->isOrdered = false;
+        });
+        return true;
+    });
+    ForgetUnused();
+}
+
+void SpriteCache::WaitForWorkers() {
+    for (const Order& order : mOrders) order.bitmap.wait();
+}
+
+void SpriteCache::ForgetUnused() {
+    for (auto& [sprite, entry] : mEntries) {
+        std::erase_if(entry.rasters, [this](const auto& raster) {
+            return !raster->tile.IsThere() && !raster->isOrdered && raster->lastWanted + 1 < mPages.Frame();
+        });
+    }
+    std::erase_if(mEntries, [](const auto& pair) { return pair.second.sprite.expired() || pair.second.rasters.empty(); });
+}
+
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+    Entry& entry = mEntries[&sprite];
+    if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
+    if (raster->tile.IsThere()) return &raster->tile;
+
+    if (std::exchange(raster->lastWanted, mPages.Frame()) != mPages.Frame()) ++raster->framesWanted;
+    Tile* standIn = NearestTile(entry, *raster);
+    if (IsDue(entry, *raster, standIn)) {
+        if (MayMakeNow(size)) return MakeNow(sprite, *raster);
+        OrderFromWorker(sprite, raster);
+    }
+    const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));
+    return needsPreview ? MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey)) : standIn;
+}
+
+std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {
+    for (const auto& raster : entry.rasters) {
+        if (raster->size == size && raster->isGrey == isGrey) return raster;
+    }
+    return entry.rasters.emplace_back(std::make_shared<Raster>(Raster{size, isGrey}));
+}
+
+Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
+    Tile* nearest = nullptr;
+    for (const auto& raster : entry.rasters) {
+        if (raster->isGrey != wanted.isGrey || !raster->tile.IsThere()) continue;
+        if (!nearest || Mismatch(raster->size, wanted.size) < Mismatch(nearest->size, wanted.size)) nearest = &raster->tile;
+    }
+    return nearest;
+}
+
+bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const {
+    if (raster.isOrdered) return false;
+    if (mIsExact || raster.framesWanted >= KFramesToSettle) return true;
+    if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
+    return std::ranges::none_of(entry.rasters, &Raster::isOrdered);
+}
+
+bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
+    return !mIsExact && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < KRasterTimeOfFrame;
+}
+
+Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
+    const auto start = std::chrono::steady_clock::now();
+    raster.tile = mPages.Add(RasteriseForPage(sprite, raster.size, raster.isGrey, mPremultiplies));
+    mTimeSpent += std::chrono::steady_clock::now() - start;
+    ++mRasterCount;
+    return &raster.tile;
+}
+
+void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster) {
+    std::packaged_task<Bitmap()> job(
+        [kept = sprite.shared_from_this(), size = raster->size, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
+            return RasteriseForPage(*kept, size, isGrey, premultiplies);
+        });
+    mOrders.push_back({raster, mWorkers.Submit(std::move(job))});
+    raster->isOrdered = true;
+    ++mRasterCount;
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <list>
+#include <unordered_map>
+
+#include "engine/graphics/renderer/raster_workers.h"
+#include "engine/graphics/renderer/texture_pages.h"
+
+namespace Engine {
+
+// The rasters of sprites, by size. No frame waits for one: small ones are made on the spot while the frame has time,
+// the others on a worker, and meanwhile the nearest size stands in. A size that has a good stand-in is made only once it
+// has been wanted for a few frames, so tweens and a window being dragged larger rasterise little.
+class SpriteCache {
+public:
+    SpriteCache(TexturePages& pages, bool premultiplies) : mPages(pages), mPremultiplies(premultiplies) {}
+
+    // Takes in what the workers have finished. In an exact frame every size that is wanted is ordered at once.
+    void BeginFrame(bool isExact);
+    void WaitForWorkers();
+
+    // None while there is nothing to show. Good until the next call.
+    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+
+    // How many rasters were made or ordered so far.
+    int RasterCount() const { return mRasterCount; }
+
+private:
+    struct Raster {
+        glm::ivec2 size;
+        bool isGrey;
+        Tile tile;
+        bool isOrdered = false;
+        int64_t lastWanted = -1;
+        int framesWanted = 0;  // In a row.
+    };
+    struct Entry {
+        std::weak_ptr<const Sprite> sprite;  // A later sprite may get the same address.
+        std::vector<std::shared_ptr<Raster>> rasters;
+    };
+    struct Order {
+        std::shared_ptr<Raster> raster;
+        std::future<Bitmap> bitmap;
+    };
+
+    static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
+    static Tile* NearestTile(Entry& entry, const Raster& wanted);
+
+    bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const;
+    bool MayMakeNow(glm::ivec2 size) const;
+    Tile* MakeNow(const Sprite& sprite, Raster& raster);
+    void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster);
+    void ForgetUnused();
+
+    TexturePages& mPages;
+    bool mPremultiplies;
+    bool mIsExact = false;
+    std::chrono::steady_clock::duration mTimeSpent{};
+    int mRasterCount = 0;
+    std::unordered_map<const Sprite*, Entry> mEntries;
+    std::list<Order> mOrders;
+    RasterWorkers mWorkers;
+};
+
+}  // namespace Engine

@@ -1,0 +1,143 @@
+#include "engine/graphics/renderer/texture_pages.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/error.h"
+
+namespace Engine {
+namespace {
+
+constexpr int KSharedPageSide = 2048;
+constexpr int KLargestSharedArea = KSharedPageSide * KSharedPageSide / 8;
+constexpr int KRim = 1;
+constexpr int KWhiteSpotSide = 2;
+// Shelves come in multiples of this height, so that pictures of nearly the same size share one.
+constexpr int KShelfStep = 8;
+// A page of which more than this share is being drawn would have to be rasterised again at once.
+constexpr double KBusyShare = 0.25;
+
+void Premultiply(Bitmap& bitmap) {
+    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
+        const int alpha = pixel[Bitmap::KAlphaByte];
+        if (alpha == UINT8_MAX) continue;
+        for (size_t channel = 0; channel < Bitmap::KAlphaByte; ++channel) {
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX);
+        }
+    }
+}
+
+}  // namespace
+
+TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size)
+    : mTexture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
+      mSize(size) {
+    if (!mTexture) throw EngineError(fmt::format("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
+    SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeLinear);
+    const std::vector<uint8_t> white(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX);
+    Insert({KWhiteSpotSide, KWhiteSpotSide, white});
+}
+
+TexturePage::~TexturePage() {
+    SDL_DestroyTexture(mTexture);
+}
+
+std::optional<glm::ivec2> TexturePage::Insert(const Bitmap& bitmap) {
+    const int height = (bitmap.height + KShelfStep - 1) / KShelfStep * KShelfStep;
+    auto shelf = std::ranges::find_if(mShelves, [&](const Shelf& other) {
+        const bool isSnug = other.height >= height && other.height <= height + height / 3;
+        return isSnug && other.filled + bitmap.width <= mSize.x;
+    });
+    if (shelf == mShelves.end()) {
+        const int top = mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height;
+        if (top + height > mSize.y || bitmap.width > mSize.x) return std::nullopt;
+        shelf = mShelves.insert(shelf, {top, height});
+    }
+    const SDL_Rect place{shelf->filled, shelf->top, bitmap.width, bitmap.height};
+    shelf->filled += bitmap.width;
+    SDL_UpdateTexture(mTexture, &place, bitmap.pixels.data(), static_cast<int>(bitmap.width * Bitmap::KPixelBytes));
+    return glm::ivec2(place.x, place.y);
+}
+
+Bitmap TexturePages::Prepare(const Bitmap& bitmap, bool premultiplies) {
+    const size_t rowBytes = bitmap.width * Bitmap::KPixelBytes;
+    Bitmap prepared{bitmap.width + 2 * KRim, bitmap.height + 2 * KRim};
+    prepared.pixels.resize(Bitmap::KPixelBytes * prepared.width * prepared.height);
+    for (int y = 0; y < prepared.height; ++y) {
+        const uint8_t* from = &bitmap.pixels[std::clamp(y - KRim, 0, bitmap.height - 1) * rowBytes];
+        uint8_t* to = &prepared.pixels[y * Bitmap::KPixelBytes * prepared.width];
+        std::memcpy(to, from, Bitmap::KPixelBytes);
+        std::memcpy(to + Bitmap::KPixelBytes, from, rowBytes);
+        std::memcpy(to + Bitmap::KPixelBytes + rowBytes, from + rowBytes - Bitmap::KPixelBytes, Bitmap::KPixelBytes);
+    }
+    if (premultiplies) Premultiply(prepared);
+    return prepared;
+}
+
+void TexturePages::BeginFrame() {
+    while (Bytes() > mBudget && GiveUpOnePage()) continue;
+    ++mFrame;
+}
+
+bool TexturePages::GiveUpOnePage() {
+    const auto shareInUse = [this](const std::shared_ptr<TexturePage>& page) {
+        if (page == mNewestShared.lock()) return 1.0;
+        return page->mLastFrame == mFrame ? static_cast<double>(page->mAreaInUse) / page->Area() : 0.0;
+    };
+    const auto idlest = std::ranges::min_element(
+        mPages, {}, [&](const auto& page) { return std::pair(shareInUse(page), page->mLastFrame); });
+    if (shareInUse(*idlest) > KBusyShare) return false;
+    mPages.erase(idlest);
+    return true;
+}
+
+const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
+    mPages.push_back(std::make_shared<TexturePage>(mRenderer, size));
+    mPages.back()->mLastFrame = mFrame;
+    if (size == glm::ivec2(KSharedPageSide)) mNewestShared = mPages.back();
+    return mPages.back();
+}
+
+Tile TexturePages::Add(const Bitmap& prepared) {
+    const glm::ivec2 size(prepared.width, prepared.height);
+    // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
+    const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
+    const bool isShared = size.x * size.y <= KLargestSharedArea && std::max(ownPage.x, ownPage.y) <= KSharedPageSide;
+
+    std::shared_ptr<TexturePage> page;
+    std::optional<glm::ivec2> corner;
+    for (size_t index = 0; isShared && !corner && index < mPages.size(); ++index) {
+        page = mPages[index];
+        if (page->mSize == glm::ivec2(KSharedPageSide)) corner = page->Insert(prepared);
+    }
+    if (!corner) {
+        page = AddPage(isShared ? glm::ivec2(KSharedPageSide) : ownPage);
+        corner = page->Insert(prepared);
+    }
+    const Vec2 upperLeft = Vec2(*corner + KRim) / Vec2(page->mSize);
+    const Vec2 lowerRight = Vec2(*corner + size - KRim) / Vec2(page->mSize);
+    return {page, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size - 2 * KRim};
+}
+
+const TexturePage& TexturePages::Use(Tile& tile) {
+    TexturePage& page = *tile.page.lock();
+    if (std::exchange(page.mLastFrame, mFrame) != mFrame) page.mAreaInUse = 0;
+    if (std::exchange(tile.lastFrame, mFrame) != mFrame) page.mAreaInUse += tile.size.x * tile.size.y;
+    return page;
+}
+
+const TexturePage& TexturePages::AnyPage() {
+    return mPages.empty() ? *AddPage(glm::ivec2(KWhiteSpotSide, KShelfStep)) : *mPages.back();
+}
+
+int64_t TexturePages::Bytes() const {
+    int64_t area = 0;
+    for (const auto& page : mPages) area += page->Area();
+    return area * static_cast<int64_t>(Bitmap::KPixelBytes);
+}
+
+}  // namespace Engine

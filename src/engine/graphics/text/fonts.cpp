@@ -1,0 +1,153 @@
+#include "engine/graphics/text/fonts.h"
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/error.h"
+
+namespace Engine::Fonts {
+namespace {
+
+constexpr const char* KRegularFile = "/usr/share/fonts/truetype/lato/Lato-Semibold.ttf";
+constexpr const char* KBoldFile = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+constexpr const char* KFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// Measures come in whole pixels, so they are taken from a very large size.
+constexpr int KMeasuringSize = 1000;
+// Sizes are set in whole points; at this resolution a point is a quarter of a pixel.
+constexpr int KPointsPerPixel = 4;
+constexpr unsigned KDotsPerInch = 72 / KPointsPerPixel;
+constexpr char32_t KMissingGlyphBox = 0x25A1;
+
+struct FontCloser {
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
+FontPtr OpenFont(const char* file, int hinting) {
+    FontPtr font(TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(file, KMeasuringSize) : nullptr);
+    if (!font) throw EngineError(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
+    TTF_SetFontHinting(font.get(), hinting);
+    return font;
+}
+
+// One font file, open twice since drawing keeps changing its size.
+struct Face {
+    explicit Face(const char* file)
+        : measuring(OpenFont(file, TTF_HINTING_NONE)), drawing(OpenFont(file, TTF_HINTING_LIGHT)) {}
+
+    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring.get(), code) != 0; }
+
+    FontPtr measuring;
+    FontPtr drawing;
+};
+
+Face& OpenFace(const char* file) {
+    static std::map<const char*, Face> sFaces;
+    return sFaces.try_emplace(file, file).first->second;
+}
+
+// Where a character's shape comes from.
+struct GlyphSource {
+    Face* face;
+    char32_t code;
+    float advance = 0;
+};
+
+GlyphSource FindSource(char32_t code, bool isBold) {
+    Face& own = OpenFace(isBold ? KBoldFile : KRegularFile);
+    Face& face = own.Has(code) ? own : OpenFace(KFallbackFile);
+    GlyphSource source{&face, face.Has(code) ? code : KMissingGlyphBox};
+    int advance = 0;
+    TTF_GlyphMetrics32(face.measuring.get(), source.code, nullptr, nullptr, nullptr, nullptr, &advance);
+    source.advance = static_cast<float>(advance) / KMeasuringSize;
+    return source;
+}
+
+uint64_t KeyOf(char32_t code, bool isBold) {
+    return uint64_t{code} << 1 | uint64_t{isBold};
+}
+
+const GlyphSource& SourceOf(char32_t code, bool isBold) {
+    static std::unordered_map<uint64_t, GlyphSource> sSources;
+    const auto known = sSources.find(KeyOf(code, isBold));
+    if (known != sSources.end()) return known->second;
+    return sSources.emplace(KeyOf(code, isBold), FindSource(code, isBold)).first->second;
+}
+
+// `pen` is in the surface's pixels, y down.
+GlyphBitmap CropToInk(const SDL_Surface& surface, glm::ivec2 pen) {
+    const auto coverage = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> surface.format->Ashift);
+    };
+    glm::ivec2 first(surface.w, surface.h);
+    glm::ivec2 last(-1);
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (coverage(x, y) == 0) continue;
+            first = {std::min(first.x, x), std::min(first.y, y)};
+            last = {std::max(last.x, x), y};
+        }
+    }
+    if (last.x < 0) return {};
+
+    // A clear rim lets filtering soften the edge when the glyph is turned or scaled.
+    first -= 1;
+    last += 1;
+    GlyphBitmap glyph{{last.x - first.x + 1, last.y - first.y + 1}, {first.x - pen.x, pen.y - last.y - 1}};
+    glyph.bitmap.pixels.assign(Bitmap::KPixelBytes * glyph.bitmap.width * glyph.bitmap.height, UINT8_MAX);
+    uint8_t* pixel = glyph.bitmap.pixels.data();
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x, pixel += Bitmap::KPixelBytes) {
+            const bool isRim = x == first.x || x == last.x || y == first.y || y == last.y;
+            pixel[Bitmap::KAlphaByte] = isRim ? 0 : coverage(x, y);
+        }
+    }
+    return glyph;
+}
+
+}  // namespace
+
+float Advance(char32_t code, bool isBold) {
+    return SourceOf(code, isBold).advance;
+}
+
+float Kerning(char32_t left, char32_t right, bool isBold) {
+    const Face* face = SourceOf(left, isBold).face;
+    if (face != SourceOf(right, isBold).face || face != &OpenFace(isBold ? KBoldFile : KRegularFile)) return 0;
+
+    static std::unordered_map<uint64_t, float> sPairs;
+    const auto [pair, isNew] = sPairs.try_emplace(KeyOf(left, isBold) << 32 | right);
+    if (isNew) {
+        const int pixels = TTF_GetFontKerningSizeGlyphs32(face->measuring.get(), left, right);
+        pair->second = static_cast<float>(pixels) / KMeasuringSize;
+    }
+    return pair->second;
+}
+
+GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline) {
+    const GlyphSource& source = SourceOf(code, isBold);
+    TTF_Font* font = source.face->drawing.get();
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(pixelSize * KPointsPerPixel)), KDotsPerInch, KDotsPerInch);
+
+    // The surface is a line of text, grown by whatever reaches beyond the line, and then by the outline.
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, source.code, &left, nullptr, nullptr, &top, nullptr);
+    const glm::ivec2 pen = glm::ivec2(std::max(-left, 0), std::max(TTF_FontAscent(font), top)) + outline;
+
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, source.code, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
+    if (!surface) return {};  // It has no width.
+    GlyphBitmap glyph = CropToInk(*surface, pen);
+    SDL_FreeSurface(surface);
+    return glyph;
+}
+
+}  // namespace Engine::Fonts
