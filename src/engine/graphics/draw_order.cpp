@@ -55,7 +55,8 @@ void CollectRoots(TLayer layer, Filter filter, std::vector<PlacedGraphic>& graph
     const auto surroundings = SurroundingsOfLayer(layer);
     if (!surroundings) return;
     for (const auto& root : World::Current().Roots()) {
-        if (root->IsActive() && root->Layer() == layer && filter(*root)) CollectGraphics(*root, *surroundings, graphics);
+        if (root->IsActive() && root->Layer() == layer && filter(*root))
+            CollectGraphics(*root, *surroundings, graphics);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/painter.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace Engine {
 

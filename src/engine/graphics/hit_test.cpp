@@ -8,7 +8,8 @@ namespace {
 
 bool TakesTapAt(const PlacedGraphic& placed, Vec2 screenPoint) {
     const Surroundings& surroundings = placed.surroundings;
-    if (!placed.graphic->TakesTaps() || !surroundings.blocksTaps || !surroundings.clip.Contains(screenPoint)) return false;
+    if (!placed.graphic->TakesTaps() || !surroundings.blocksTaps || !surroundings.clip.Contains(screenPoint))
+        return false;
     const Node& node = placed.graphic->GetNode();
     const auto point = surroundings.view.ToLocal(node, screenPoint);
     const Rect area = node.LocalRect().IsEmpty() ? placed.graphic->Bounds() : node.LocalRect();

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-// Where a partly filled image starts. The radial ones start at the top. A picture is cut where its fill ends; a bar with
-// a border is shortened instead, and so keeps its round end.
+// Where a partly filled image starts. The radial ones start at the top. A picture is cut where its fill ends; a bar
+// with a border is shortened instead, and so keeps its round end.
 enum class TFill { EFromLeft, EFromRight, EFromBottom, EFromTop, EClockwise, ECounterClockwise };
 
 // A sprite stretched over its node's rectangle and tinted by its colour. A sprite with a border is drawn in nine

@@ -161,12 +161,19 @@ void Text::ListFields(Fields& fields) {
     fields.Optional("fontSize, minFontSize, bold", mStyle.fontSize, mStyle.minFontSize, mStyle.isBold);
     fields.Optional("wrap, lineSpacing", mStyle.wraps, mStyle.lineSpacing);
     fields.Optional("outline, outlineColor, shadow, shadowColor", mOutline, mOutlineColor, mShadow, mShadowColor);
-    fields.Choice("fit", mStyle.fit,
-                  {{"shrink", TTextFit::EShrink}, {"ellipsis", TTextFit::EEllipsis}, {"overflow", TTextFit::EOverflow}});
+    fields.Choice(
+        "fit", mStyle.fit,
+        {{"shrink", TTextFit::EShrink}, {"ellipsis", TTextFit::EEllipsis}, {"overflow", TTextFit::EOverflow}});
     fields.Choice("align", mStyle.alignment,
-                  {{"top-left", {0, 1}}, {"top", {0.5f, 1}}, {"top-right", {1, 1}},
-                   {"left", {0, 0.5f}}, {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
-                   {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}}, {"bottom-right", {1, 0}}});
+                  {{"top-left", {0, 1}},
+                   {"top", {0.5f, 1}},
+                   {"top-right", {1, 1}},
+                   {"left", {0, 0.5f}},
+                   {"center", {0.5f, 0.5f}},
+                   {"right", {1, 0.5f}},
+                   {"bottom-left", {0, 0}},
+                   {"bottom", {0.5f, 0}},
+                   {"bottom-right", {1, 0}}});
     if (!mKey.empty()) mText = Localised(mKey);
     mOutput = mText;
 }

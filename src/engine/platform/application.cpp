@@ -18,12 +18,19 @@ namespace Engine {
 namespace {
 
 void FeedKeyPress(const SDL_Keysym& key) {
-    static const std::map<SDL_Keycode, TKey> KKeys = {
-        {SDLK_ESCAPE, TKey::EEscape}, {SDLK_RETURN, TKey::EEnter},        {SDLK_KP_ENTER, TKey::EEnter},
-        {SDLK_TAB, TKey::ETab},       {SDLK_BACKSPACE, TKey::EBackspace}, {SDLK_DELETE, TKey::EDelete},
-        {SDLK_LEFT, TKey::ELeft},     {SDLK_RIGHT, TKey::ERight},         {SDLK_UP, TKey::EUp},
-        {SDLK_DOWN, TKey::EDown},     {SDLK_HOME, TKey::EHome},           {SDLK_END, TKey::EEnd},
-        {SDLK_BACKQUOTE, TKey::EBackQuote}};
+    static const std::map<SDL_Keycode, TKey> KKeys = {{SDLK_ESCAPE, TKey::EEscape},
+                                                      {SDLK_RETURN, TKey::EEnter},
+                                                      {SDLK_KP_ENTER, TKey::EEnter},
+                                                      {SDLK_TAB, TKey::ETab},
+                                                      {SDLK_BACKSPACE, TKey::EBackspace},
+                                                      {SDLK_DELETE, TKey::EDelete},
+                                                      {SDLK_LEFT, TKey::ELeft},
+                                                      {SDLK_RIGHT, TKey::ERight},
+                                                      {SDLK_UP, TKey::EUp},
+                                                      {SDLK_DOWN, TKey::EDown},
+                                                      {SDLK_HOME, TKey::EHome},
+                                                      {SDLK_END, TKey::EEnd},
+                                                      {SDLK_BACKQUOTE, TKey::EBackQuote}};
     const bool isPaste = (key.sym == SDLK_v && key.mod & KMOD_CTRL) || (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT);
     if (isPaste) return Input::FeedText(Device::ClipboardText());
     if (const auto known = KKeys.find(key.sym); known != KKeys.end()) Input::FeedKey(known->second);
@@ -36,7 +43,8 @@ void FeedInput(const SDL_Event& event, const Window& window) {
         case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT) return;
             const Vec2 position = window.ToScreen({event.button.x, event.button.y});
-            return event.type == SDL_MOUSEBUTTONDOWN ? Input::FeedPointerDown(position) : Input::FeedPointerUp(position);
+            return event.type == SDL_MOUSEBUTTONDOWN ? Input::FeedPointerDown(position)
+                                                     : Input::FeedPointerUp(position);
         }
         case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
         case SDL_KEYDOWN: return FeedKeyPress(event.key.keysym);

@@ -16,7 +16,7 @@ class Window;
 struct ApplicationOptions {
     std::string title = "Quellstar";
     // The path of the window's icon among the sprites.
-    std::string icon = "icon";
+    std::string icon = "Images/icon";
     // The caller steps the frames. Nothing is drawn and no window is opened, but a hidden one for screenshots.
     bool isHeadless = false;
     // In pixels. By default a window fits the desktop, and a headless one has the screen's size.

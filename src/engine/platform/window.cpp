@@ -44,7 +44,8 @@ Window::Video::Video(bool isHeadless) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isHeadless ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw EngineError(fmt::format("There is no display: {}", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw EngineError(fmt::format("There is no display: {}", SDL_GetError()));
 
     // SDL falls back on a driver that shows nothing, where the game would seem to hang.
     if (!IsOnDesktop() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -88,8 +89,8 @@ void Window::Open(const ApplicationOptions& options, int antiAliasingSamples) {
 
     // Hidden at first, since SDL makes the window anew when it has chosen a renderer.
     const glm::ivec2 size = options.windowSize.value_or(SizeThatFitsDesktop());
-    mWindow.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    mWindow.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (mWindow) mTarget.reset(SDL_CreateRenderer(mWindow.get(), -1, 0));
     if (mTarget) mRenderer = std::make_unique<Renderer>(mTarget.get());
 }

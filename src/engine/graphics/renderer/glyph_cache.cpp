@@ -17,13 +17,15 @@ constexpr size_t KMostGlyphsKept = 50'000;
 }  // namespace
 
 GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, float outline) {
-    const auto steps = static_cast<uint64_t>(std::lround(std::clamp(size, KSmallestGlyph, KLargestGlyph) * KSizesPerPixel));
+    const auto steps =
+        static_cast<uint64_t>(std::lround(std::clamp(size, KSmallestGlyph, KLargestGlyph) * KSizesPerPixel));
     const float rasterSize = static_cast<float>(steps) / KSizesPerPixel;
     const auto stroke = static_cast<uint64_t>(
         outline > 0 ? std::lround(std::clamp(outline * rasterSize / size, 1.0f, KWidestOutline)) : 0);
 
     if (mRasters.size() > KMostGlyphsKept) mRasters.clear();
-    const auto [found, isNew] = mRasters.try_emplace(uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold});
+    const auto [found, isNew] =
+        mRasters.try_emplace(uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold});
     Raster& raster = found->second;
     if (!isNew && (raster.box.IsEmpty() || raster.tile.IsThere())) return raster;
 

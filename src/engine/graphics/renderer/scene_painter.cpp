@@ -85,7 +85,8 @@ float ScenePainter::PixelsPerUnit(const Space& space, float distance, float step
     const View& view = mSurroundings.view;
     if (view.IsPerspective()) return mViewport.scale * stepped(space.scale * view.Magnification() / distance);
     const bool isAtRest = space.scale >= 1 && space.scale <= KLargestBounce;
-    return mViewport.scale * view.Magnification() * (isAtRest ? 1 : stepped(std::min(space.scale, KLargestCanvasScale)));
+    return mViewport.scale * view.Magnification() *
+           (isAtRest ? 1 : stepped(std::min(space.scale, KLargestCanvasScale)));
 }
 
 void ScenePainter::DrawQuads(const Paint& paint, std::span<const Vertex> corners) {
@@ -119,7 +120,9 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
 
     float distance = 1;
     if (mSurroundings.view.IsPerspective()) {
-        const auto distanceOf = [&](const Vertex& corner) { return std::abs((space.projection * Vec4(corner.position, 1)).z); };
+        const auto distanceOf = [&](const Vertex& corner) {
+            return std::abs((space.projection * Vec4(corner.position, 1)).z);
+        };
         distance = std::max((distanceOf(corners[0]) + distanceOf(corners[2])) / 2, mSurroundings.view.NearDistance());
     }
     const float reduction = std::exp2(static_cast<float>(-Device::Prefer().textureReduction));
@@ -176,7 +179,8 @@ bool ScenePainter::IsHidden(const Quad& projected) const {
 void ScenePainter::SnapToPixels(Quad& projected) const {
     const Vec2 low = projected[0].position;
     const Vec2 high = projected[2].position;
-    const bool isUpright = Vec2(projected[1].position) == Vec2(high.x, low.y) && Vec2(projected[3].position) == Vec2(low.x, high.y);
+    const bool isUpright =
+        Vec2(projected[1].position) == Vec2(high.x, low.y) && Vec2(projected[3].position) == Vec2(low.x, high.y);
     const Vec2 pixels = glm::abs(high - low) * mViewport.scale;
     if (!isUpright) return;
 

@@ -35,7 +35,8 @@ struct RenderResources {
 class ScenePainter final : public Painter {
 public:
     // Without a node, the space of DrawQuads is the world's.
-    ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings, const Node* node);
+    ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
+                 const Node* node);
 
     void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
     void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) override;

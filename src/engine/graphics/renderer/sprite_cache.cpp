@@ -67,7 +67,8 @@ void SpriteCache::ForgetUnused() {
             return !raster->tile.IsThere() && !raster->isOrdered && raster->lastWanted + 1 < mPages.Frame();
         });
     }
-    std::erase_if(mEntries, [](const auto& pair) { return pair.second.sprite.expired() || pair.second.rasters.empty(); });
+    std::erase_if(mEntries,
+                  [](const auto& pair) { return pair.second.sprite.expired() || pair.second.rasters.empty(); });
 }
 
 Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
@@ -97,7 +98,8 @@ Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
     Tile* nearest = nullptr;
     for (const auto& raster : entry.rasters) {
         if (raster->isGrey != wanted.isGrey || !raster->tile.IsThere()) continue;
-        if (!nearest || Mismatch(raster->size, wanted.size) < Mismatch(nearest->size, wanted.size)) nearest = &raster->tile;
+        if (!nearest || Mismatch(raster->size, wanted.size) < Mismatch(nearest->size, wanted.size))
+            nearest = &raster->tile;
     }
     return nearest;
 }
@@ -123,9 +125,8 @@ Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
 
 void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster) {
     std::packaged_task<Bitmap()> job(
-        [kept = sprite.shared_from_this(), size = raster->size, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
-            return RasteriseForPage(*kept, size, isGrey, premultiplies);
-        });
+        [kept = sprite.shared_from_this(), size = raster->size, isGrey = raster->isGrey,
+         premultiplies = mPremultiplies] { return RasteriseForPage(*kept, size, isGrey, premultiplies); });
     mOrders.push_back({raster, mWorkers.Submit(std::move(job))});
     raster->isOrdered = true;
     ++mRasterCount;

@@ -10,8 +10,8 @@
 namespace Engine {
 
 // The rasters of sprites, by size. No frame waits for one: small ones are made on the spot while the frame has time,
-// the others on a worker, and meanwhile the nearest size stands in. A size that has a good stand-in is made only once it
-// has been wanted for a few frames, so tweens and a window being dragged larger rasterise little.
+// the others on a worker, and meanwhile the nearest size stands in. A size that has a good stand-in is made only once
+// it has been wanted for a few frames, so tweens and a window being dragged larger rasterise little.
 class SpriteCache {
 public:
     SpriteCache(TexturePages& pages, bool premultiplies) : mPages(pages), mPremultiplies(premultiplies) {}

@@ -36,7 +36,8 @@ void Premultiply(Bitmap& bitmap) {
 TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size)
     : mTexture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
       mSize(size) {
-    if (!mTexture) throw EngineError(fmt::format("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
+    if (!mTexture)
+        throw EngineError(fmt::format("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeLinear);
     const std::vector<uint8_t> white(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX);
     Insert({KWhiteSpotSide, KWhiteSpotSide, white});

@@ -32,7 +32,8 @@ bool MayBreakBetween(const TextCharacter& left, const TextCharacter& right) {
     if (left.code == ' ') return right.code != ' ';
     if (KNeverFirst.find(right.code) != KNeverFirst.npos || KNeverLast.find(left.code) != KNeverLast.npos) return false;
     const bool isAfterHyphen = left.code == '-' && right.code >= 'A';
-    return isAfterHyphen || left.isSpaceTag || right.isSpaceTag || IsIdeographic(left.code) || IsIdeographic(right.code);
+    return isAfterHyphen || left.isSpaceTag || right.isSpaceTag || IsIdeographic(left.code) ||
+           IsIdeographic(right.code);
 }
 
 float AdvanceOf(const TextCharacter& character, const TextCharacter* next) {
