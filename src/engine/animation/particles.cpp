@@ -119,7 +119,7 @@ void Particles::AddQuad(const Particle& particle) {
                                      {centre + right + up, {1, 1}, color}, {centre - right + up, {0, 1}, color}});
 }
 
-Rect Particles::LocalBounds() {
+Rect Particles::Bounds() const {
     if (mParticles.empty()) return {};
     const auto most = [](Vec2 range) { return std::max(std::abs(range.x), std::abs(range.y)); };
     const float life = most(mLifeRange);

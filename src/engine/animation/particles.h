@@ -12,8 +12,6 @@ namespace Engine {
 // docs/animation.md lists its attributes.
 class Particles final : public Graphic {
 public:
-    Particles() { SetTakesTaps(false); }
-
     void ListFields(Fields& fields) override;
 
     // Starts the emitter's time again; particles in flight stay.
@@ -29,7 +27,7 @@ public:
     int Count() const { return static_cast<int>(mParticles.size()); }
 
     void Draw(Painter& painter) override;
-    Rect LocalBounds() override;
+    Rect Bounds() const override;
 
 private:
     // All of a particle's course follows from its birth, so only drawing has to work it out.

@@ -94,7 +94,7 @@ Vec2 Skeleton::BonePosition(std::string_view bone) const {
     return index ? Vec2(CurrentPose().bones[*index][2]) * mUnit : Vec2(0);
 }
 
-Rect Skeleton::LocalBounds() {
+Rect Skeleton::Bounds() const {
     const Vec2 reach = mRestBounds.Size() * KClipReach;
     return {(mRestBounds.min - reach) * mUnit, (mRestBounds.max + reach) * mUnit};
 }

@@ -13,8 +13,6 @@ namespace Engine {
 // Plays and draws a model, with its feet at the node's origin: <Skeleton model="SkeletonAsset/art2d/imp" clip="idle"/>.
 class Skeleton final : public Graphic {
 public:
-    Skeleton() { SetTakesTaps(false); }
-
     void ListFields(Fields& fields) override;
 
     const ModelPtr& GetModel() const { return mModel; }
@@ -35,7 +33,7 @@ public:
     Vec2 BonePosition(std::string_view bone) const;
 
     void Draw(Painter& painter) override;
-    Rect LocalBounds() override;
+    Rect Bounds() const override;
 
     Handlers<const ClipEvent&> mOnEvent;
     // With the track, at the end of a clip and of each round of a looping one.

@@ -1,0 +1,61 @@
+#include "engine/world_fixture.h"
+
+namespace Engine {
+namespace {
+
+using Animation = WorldTest;
+
+TEST_F(Animation, AnAuthoredTweenPlaysAtEachShowingWithoutDrifting) {
+    WriteLayout("Bob", R"(<Node pos="0 100"><TweenAnimation property="y" values="0 30" ease="linear"/></Node>)");
+    const Ref<Node> node = Instantiate("Bob");
+    Step(10);
+    EXPECT_NEAR(node->LocalPosition().y, 110, 0.01);
+    node->SetActive(false);
+    node->SetActive(true);
+    EXPECT_NEAR(node->LocalPosition().y, 100, 0.01);
+    Step(40);
+    EXPECT_NEAR(node->LocalPosition().y, 130, 0.01);
+}
+
+TEST_F(Animation, AnAnimatorChangesClipsByItsParameters) {
+    WriteLayout("Card", R"(<Node><Animator start="idle" transitions="idle flip isStart; flip rest end"/>
+        <Node name="face" active="false"><Keys clip="flip" property="active" times="0 0.5 1" values="0 1 1"/></Node></Node>)");
+    const Ref<Animator> animator = Instantiate("Card")->Get<Animator>();
+    const Ref<Node> face = animator->GetNode().Find("face");
+    int events = 0;
+    animator->AddEvent("flip", 0.25f, [&] { ++events; });
+    Step(40);
+    animator->SetBool("isStart", true);
+    Step(10);
+    EXPECT_FALSE(face->IsActive());
+    Step(25);
+    EXPECT_TRUE(face->IsActive());
+    EXPECT_EQ(animator->CurrentClip(), "rest");
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(Animation, ParticlesLiveOutTheirLifeOnceEmissionIsOff) {
+    WriteLayout("Sparks", R"(<Particles sprite="Fx/spark" burst="5" rate="30" life="1"/>)");
+    const Ref<Particles> sparks = Instantiate("Sparks")->Get<Particles>();
+    Step(10);
+    EXPECT_NEAR(sparks->Count(), 15, 1);
+    sparks->SetEmitting(false);
+    Step(15);
+    EXPECT_NEAR(sparks->Count(), 15, 1);
+    Step(16);
+    EXPECT_EQ(sparks->Count(), 0);
+}
+
+TEST_F(Animation, ASkeletonReportsTheEndOfAClipOnce) {
+    const Ref<Skeleton> skeleton = Instantiate("SkeletonAsset/art2d/default_enemy")->Get<Skeleton>();
+    EXPECT_EQ(skeleton->ClipName(0), "idle");
+    int completions = 0;
+    skeleton->mOnComplete.Add(this, [&] { ++completions; });
+    EXPECT_FALSE(skeleton->Play(0, "dance", false));
+    ASSERT_TRUE(skeleton->Play(0, "attack", false));
+    Step(200);
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace Engine
