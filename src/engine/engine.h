@@ -2,6 +2,10 @@
 
 // The engine as the game uses it: one include, and its everyday names without their namespace.
 
+#include "engine/animation/animator.h"
+#include "engine/animation/particles.h"
+#include "engine/animation/skeleton.h"
+#include "engine/animation/tween_animation.h"
 #include "engine/art/sprite.h"
 #include "engine/audio/audio.h"
 #include "engine/core/error.h"
@@ -69,4 +73,5 @@ using Engine::Button, Engine::ScrollView, Engine::TapArea, Engine::TextInput;
 using Engine::ForceLayout, Engine::LayoutElement, Engine::LayoutGroup, Engine::TAxis;
 
 // Animation and sound
+using Engine::Animator, Engine::Particles, Engine::Skeleton, Engine::TweenAnimation;
 using Engine::AudioPlayer, Engine::PlaySound;

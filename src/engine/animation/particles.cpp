@@ -1,5 +1,7 @@
 #include "engine/animation/particles.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 
