@@ -45,7 +45,8 @@ const std::vector<Animator::AnimationClip>& Animator::Clips() {
 
 Animator::AnimationClip* Animator::MutableClip(std::string_view name) {
     Clips();
-    const auto found = std::find_if(mClips.begin(), mClips.end(), [name](const auto& clip) { return clip.name == name; });
+    const auto found =
+        std::find_if(mClips.begin(), mClips.end(), [name](const auto& clip) { return clip.name == name; });
     return found == mClips.end() ? nullptr : &*found;
 }
 

@@ -11,8 +11,16 @@ namespace Engine {
 void KeyTrack::ListFields(Fields& fields) {
     using enum TProperty;
     fields.Choice("property", mProperty,
-                  {{"x", EX}, {"y", EY}, {"z", EZ}, {"scale", EScale}, {"scale-x", EScaleX}, {"scale-y", EScaleY},
-                   {"rotation", ERotation}, {"rotation-y", ERotationY}, {"alpha", EAlpha}, {"active", EActive}});
+                  {{"x", EX},
+                   {"y", EY},
+                   {"z", EZ},
+                   {"scale", EScale},
+                   {"scale-x", EScaleX},
+                   {"scale-y", EScaleY},
+                   {"rotation", ERotation},
+                   {"rotation-y", ERotationY},
+                   {"alpha", EAlpha},
+                   {"active", EActive}});
     float seconds = 1;
     mTimes.clear();
     fields.Required("values", mValues);

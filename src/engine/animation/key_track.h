@@ -8,8 +8,8 @@
 namespace Engine {
 
 // The authored course of one property of its own node: `property`, `values`, and either `times` or the `seconds` that
-// the values are spread over; `ease` applies to each step. x, y and z are offsets from wherever the node stands, so code
-// may move it meanwhile. "alpha" goes to the node's group or else its graphic.
+// the values are spread over; `ease` applies to each step. x, y and z are offsets from wherever the node stands, so
+// code may move it meanwhile. "alpha" goes to the node's group or else its graphic.
 class KeyTrack : public Component {
 public:
     void ListFields(Fields& fields) override;

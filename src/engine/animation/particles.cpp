@@ -43,10 +43,13 @@ void Particles::ListFields(Fields& fields) {
     Graphic::ListFields(fields);
     fields.Required("sprite", mSprite);
     fields.Choice("blend", mBlend, {{"add", TBlend::EAdd}, {"alpha", TBlend::EAlpha}});
-    fields.Optional("burst, rate, spacing, delay, duration, autoplay", mBurst, mRate, mSpacing, mDelay, mDuration, mPlaysWhenShown);
-    fields.Optional("life, width, speed, angle, radius", mLifeRange, mWidthRange, mSpeedRange, mAngleRange, mRadiusRange);
+    fields.Optional("burst, rate, spacing, delay, duration, autoplay", mBurst, mRate, mSpacing, mDelay, mDuration,
+                    mPlaysWhenShown);
+    fields.Optional("life, width, speed, angle, radius", mLifeRange, mWidthRange, mSpeedRange, mAngleRange,
+                    mRadiusRange);
     fields.Optional("turn, spin, area, gravity, drag", mTurnRange, mSpinRange, mArea, mGravity, mDrag);
-    fields.Optional("along, world, grow, fade, colors", mPointsAlong, mStaysInWorld, mGrowCurve, mAlphaCurve, mColorCurve);
+    fields.Optional("along, world, grow, fade, colors", mPointsAlong, mStaysInWorld, mGrowCurve, mAlphaCurve,
+                    mColorCurve);
     if (mGrowCurve.empty() || mAlphaCurve.empty() || mColorCurve.empty()) throw EngineError("a curve needs a value");
 }
 
@@ -117,8 +120,10 @@ void Particles::AddQuad(const Particle& particle) {
     const Vec3 up = Vec3(-right.y, right.x, 0) * (mSprite->Size().y / mSprite->Size().x);
     Color color = SampleCurve(mColorCurve, share) * GetColor();
     color.a *= SampleCurve(mAlphaCurve, share);
-    mCorners.insert(mCorners.end(), {{centre - right - up, {0, 0}, color}, {centre + right - up, {1, 0}, color},
-                                     {centre + right + up, {1, 1}, color}, {centre - right + up, {0, 1}, color}});
+    mCorners.insert(mCorners.end(), {{centre - right - up, {0, 0}, color},
+                                     {centre + right - up, {1, 0}, color},
+                                     {centre + right + up, {1, 1}, color},
+                                     {centre - right + up, {0, 1}, color}});
 }
 
 Rect Particles::Bounds() const {
@@ -127,7 +132,8 @@ Rect Particles::Bounds() const {
     const float life = most(mLifeRange);
     const float aspect = std::max(1.0f, mSprite->Size().y / mSprite->Size().x);
     const float extent = most(mWidthRange) * aspect * *std::max_element(mGrowCurve.begin(), mGrowCurve.end());
-    Vec2 reach = mArea / 2.0f + glm::abs(mGravity) * (life * life / 2) + most(mRadiusRange) + most(mSpeedRange) * life + extent;
+    Vec2 reach =
+        mArea / 2.0f + glm::abs(mGravity) * (life * life / 2) + most(mRadiusRange) + most(mSpeedRange) * life + extent;
     if (mStaysInWorld) reach += glm::abs(Vec2(GetNode().ToLocal(mParticles.front().emitter)));
     return {-reach, reach};
 }

@@ -12,7 +12,9 @@ REGISTER_COMPONENT(Probe);
 using SceneTree = WorldTest;
 
 TEST_F(SceneTree, NoticesComeInTheirOrder) {
-    WriteLayout("Pair", R"(<Node name="a"><Probe/><Node name="b"><Probe/></Node><Node name="c" active="false"><Probe/></Node></Node>)");
+    WriteLayout(
+        "Pair",
+        R"(<Node name="a"><Probe/><Node name="b"><Probe/></Node><Node name="c" active="false"><Probe/></Node></Node>)");
     const Ref<Node> root = Instantiate("Pair");
     EXPECT_THAT(TakeNotices(), ElementsAre("a created", "b created", "a shown", "b shown"));
     root->SetActive(true);
@@ -27,7 +29,8 @@ TEST_F(SceneTree, NoticesComeInTheirOrder) {
     root->Destroy();
     EXPECT_TRUE(root);
     Step();
-    EXPECT_THAT(TakeNotices(), ElementsAre("c first", "a tick", "c tick", "a hidden", "c hidden", "a destroyed", "b destroyed", "c destroyed"));
+    EXPECT_THAT(TakeNotices(), ElementsAre("c first", "a tick", "c tick", "a hidden", "c hidden", "a destroyed",
+                                           "b destroyed", "c destroyed"));
     EXPECT_FALSE(root);
     EXPECT_THROW(root->Name(), EngineError);
 }
@@ -51,7 +54,8 @@ TEST_F(SceneTree, ANodeMayBeDestroyedHiddenOrMovedFromInsideItsOwnCalls) {
         [](Node& node) { node.Get<Probe>()->DestroyComponent(); },
     };
     for (const auto& blow : blows) {
-        for (const std::string_view moment : {"created", "shown", "first", "tick", "hidden", "destroyed", "tween", "timer", "task", "click"}) {
+        for (const std::string_view moment :
+             {"created", "shown", "first", "tick", "hidden", "destroyed", "tween", "timer", "task", "click"}) {
             SCOPED_TRACE(moment);
             const Ref<Node> parent = Node::Create("parent");
             parent->SetActive(false);
@@ -78,7 +82,9 @@ TEST_F(SceneTree, ANodeMayBeDestroyedHiddenOrMovedFromInsideItsOwnCalls) {
             EXPECT_GE(blowCount, 1);
             const auto notices = TakeNotices();
             for (const std::string name : {"probe", "child"}) {
-                const auto count = [&](const char* notice) { return std::count(notices.begin(), notices.end(), name + notice); };
+                const auto count = [&](const char* notice) {
+                    return std::count(notices.begin(), notices.end(), name + notice);
+                };
                 EXPECT_EQ(count(" shown"), count(" hidden"));
                 EXPECT_EQ(count(" created"), count(" destroyed"));
             }
@@ -102,7 +108,8 @@ TEST_F(SceneTree, ASceneLoadSparesOnlyKeptRoots) {
     const Ref<Probe> old = MakeProbe("old");
     TakeNotices();
     mWorld->LoadScene("Next");
-    EXPECT_THAT(TakeNotices(), ElementsAre("old hidden", "old destroyed", "new created", "new shown", "kept loaded", "new loaded"));
+    EXPECT_THAT(TakeNotices(),
+                ElementsAre("old hidden", "old destroyed", "new created", "new shown", "kept loaded", "new loaded"));
     EXPECT_FALSE(old);
     EXPECT_FALSE(Node::FindInScene("new")->Parent());
 }
@@ -141,7 +148,9 @@ TEST_F(SceneTree, ReparentingKeepsTheLocalOrTheWorldPlacement) {
 }
 
 TEST_F(SceneTree, ARectangleFollowsItsParent) {
-    WriteLayout("Box", R"(<Node size="200 100"><Node name="bar" anchor="fill-top" pivot="top" size="0 20" margin="10 0 30 0"/></Node>)");
+    WriteLayout(
+        "Box",
+        R"(<Node size="200 100"><Node name="bar" anchor="fill-top" pivot="top" size="0 20" margin="10 0 30 0"/></Node>)");
     const Ref<Node> box = Instantiate("Box");
     const Ref<Node> bar = box->Find("bar");
     EXPECT_EQ(bar->Position(), Vec3(-10, 50, 0));

@@ -10,8 +10,12 @@ using testing::HasSubstr;
 using Layouts = WorldTest;
 
 TEST_F(Layouts, IdsInsideAUsedFragmentArePrivateAndIncludedOnesAreNot) {
-    WriteLayout("Styles/test", R"(<Styles><Value name="testWide" is="300"/><Style name="test-wide" size="$testWide 50" scale="2"/></Styles>)");
-    WriteLayout("Cell", R"(<Node size="10 10"><Param name="speed" default=""/><Probe mSpeed="$speed"/><Node id="mTarget"/></Node>)");
+    WriteLayout(
+        "Styles/test",
+        R"(<Styles><Value name="testWide" is="300"/><Style name="test-wide" size="$testWide 50" scale="2"/></Styles>)");
+    WriteLayout(
+        "Cell",
+        R"(<Node size="10 10"><Param name="speed" default=""/><Probe mSpeed="$speed"/><Node id="mTarget"/></Node>)");
     WriteLayout("Parts", R"(<Fragment><Node id="mTarget" name="own"/></Fragment>)");
     WriteLayout("Form", R"(<Node>
         <Probe/>
@@ -39,7 +43,9 @@ TEST_F(Layouts, IdsInsideAUsedFragmentArePrivateAndIncludedOnesAreNot) {
 }
 
 TEST_F(Layouts, AFamilyFileAnswersForItsFolder) {
-    WriteLayout("Test/templates", R"(<Templates><Repeat values="3 5"><Template name="Fx$iIndex"><Node pos="$i 0"/></Template></Repeat></Templates>)");
+    WriteLayout(
+        "Test/templates",
+        R"(<Templates><Repeat values="3 5"><Template name="Fx$iIndex"><Node pos="$i 0"/></Template></Repeat></Templates>)");
     EXPECT_EQ(Instantiate("Test/Fx1")->LocalPosition().x, 5);
     EXPECT_FALSE(Instantiate("Test/Fx2"));
     EXPECT_FALSE(Instantiate("Test/../Test/Fx1"));
@@ -66,8 +72,8 @@ TEST_F(Layouts, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
     for (const auto& [line, complaint] : cases) {
         ReleaseUnusedAssets();
         WriteLayout("Broken", std::string("<Node>\n") + line + "\n</Node>");
-        EXPECT_THAT([] { Instantiate("Broken"); },
-                    testing::ThrowsMessage<EngineError>(AllOf(HasSubstr("layouts/Broken.xml:2"), HasSubstr(complaint))));
+        EXPECT_THAT([] { Instantiate("Broken"); }, testing::ThrowsMessage<EngineError>(
+                                                       AllOf(HasSubstr("layouts/Broken.xml:2"), HasSubstr(complaint))));
         EXPECT_TRUE(mWorld->Roots().empty()) << line;
     }
 }

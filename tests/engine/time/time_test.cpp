@@ -104,7 +104,8 @@ TEST_F(GameTime, ASequenceKeepsItsOrderHoweverLongTheFrame) {
 
 TEST_F(GameTime, LoopsPauseRestartAndShake) {
     const Ref<Node> node = Node::Create("node");
-    const Tween bob = Tweens::LocalMoveY(*node, 30, 1).SetEase(TEase::ELinear).SetLoops(Tween::KForever, TLoop::EBackAndForth);
+    const Tween bob =
+        Tweens::LocalMoveY(*node, 30, 1).SetEase(TEase::ELinear).SetLoops(Tween::KForever, TLoop::EBackAndForth);
     Step(40);
     EXPECT_NEAR(node->LocalPosition().y, 20, 0.01);
     bob.Pause();
@@ -126,9 +127,11 @@ TEST_F(GameTime, LoopsPauseRestartAndShake) {
 
 TEST(Easing, KnownValues) {
     const std::tuple<const char*, float, float> cases[] = {
-        {"linear", 0.3f, 0.3f},      {"in-quad", 0.5f, 0.25f},       {"out-quint", 0.5f, 0.96875f}, {"in-out-sine", 0.25f, 0.14645f},
-        {"out-expo", 0.1f, 0.5f},    {"out-back", 0.5f, 1.0877f},    {"out-bounce", 0.5f, 0.765625f}, {"in-out-bounce", 1, 1}};
-    for (const auto& [name, time, expected] : cases) EXPECT_NEAR(Ease(ParseEase(name).value(), time), expected, 1e-4) << name;
+        {"linear", 0.3f, 0.3f},           {"in-quad", 0.5f, 0.25f}, {"out-quint", 0.5f, 0.96875f},
+        {"in-out-sine", 0.25f, 0.14645f}, {"out-expo", 0.1f, 0.5f}, {"out-back", 0.5f, 1.0877f},
+        {"out-bounce", 0.5f, 0.765625f},  {"in-out-bounce", 1, 1}};
+    for (const auto& [name, time, expected] : cases)
+        EXPECT_NEAR(Ease(ParseEase(name).value(), time), expected, 1e-4) << name;
 }
 
 }  // namespace
