@@ -18,6 +18,10 @@ constexpr int32_t Saturate(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
 }
 
+constexpr void AddSaturated(int32_t& sum, int32_t amount) {
+    sum = Saturate(int64_t{sum} + amount);
+}
+
 // Cuts toward zero like a cast, but is defined for every value.
 template <std::floating_point Real>
 int32_t TruncateToInt(Real value) {
