@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(Rules, StatsFollowLevelAndAwakening) {
-    const auto row = FromText<Config::item::Record>(R"(atk_base100: 1000 atk_add100: 50 rec_base100: 2000 rec_add100: 100
+    const auto row =
+        FromText<Config::item::Record>(R"(atk_base100: 1000 atk_add100: 50 rec_base100: 2000 rec_add100: 100
                                                        hp_base100: 3000 hp_add100: 200 pwr_base100: 4000 pwr_add100: 300)");
     EXPECT_EQ(GameRules::StatsOf(row, Card(1)), (CardStats{10, 21, 32, 43}));
     EXPECT_EQ(GameRules::StatsOf(row, Card(1, 10, "awaken_level: 5")), (CardStats{30, 60, 100, 140}));

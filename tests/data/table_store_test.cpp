@@ -58,7 +58,8 @@ TEST_F(TableStore, AHeldRowOutlivesItsTable) {
 
 TEST_F(TableStore, ADownloadIsCachedForTheNextStart) {
     const std::string builtIn = NationName(1);
-    const std::string bytes = FromText<Config::nations>(R"(records {id: 1 lang_en: "new"} version: 90)").SerializeAsString();
+    const std::string bytes =
+        FromText<Config::nations>(R"(records {id: 1 lang_en: "new"} version: 90)").SerializeAsString();
     const std::filesystem::path file = mFolder.Path() / "cfgdata0_1_86/nations";
     ASSERT_TRUE(CfgMgr::SaveTable("nations", bytes));
     EXPECT_FALSE(CfgMgr::SaveTable("nations", "\x0A\x7F cut short"));

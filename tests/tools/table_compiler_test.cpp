@@ -61,7 +61,8 @@ TEST(TableCompiler, NamesTheTableRowAndColumnOfAFault) {
          "table item, row 7, column material_nums: has 1 entries, but material_ids has 2"},
         {"item/x.rows", recipes + "7 | catalyst | ore 8 | 1 1\n8 | catalyst | 7 | 1",
          "table item, row 7, column material_ids: leads back"},
-        {"item/x.rows", recipes + "7 | catalyst | dust | 1", "row 7, column material_ids: item 300020 is not of kind 2"},
+        {"item/x.rows", recipes + "7 | catalyst | dust | 1",
+         "row 7, column material_ids: item 300020 is not of kind 2"},
         {"item/x.rows", recipes + "7 | catalyst | |", "row 7, column id: drops nowhere"},
         {"item/x.rows", "columns: id | cur_star | max_star\n7 | 1 | 3\n8 | 3 | 3",
          "table item, row 7, column max_star: the line has a gap"},
@@ -85,13 +86,15 @@ TEST(TableCompiler, NamesTheTableRowAndColumnOfAFault) {
 }
 
 TEST(TableCompiler, MissesArtThatARowNames) {
-    const Compilation result("item/x.rows", "columns: id | res_name | model_res_name\n7 | brann | nobody\n8 | nobody | brann");
+    const Compilation result("item/x.rows",
+                             "columns: id | res_name | model_res_name\n7 | brann | nobody\n8 | nobody | brann");
     Report report;
     CheckArt(result.mTables, report);
-    EXPECT_THAT(report.Problems(),
-                testing::IsSupersetOf({testing::HasSubstr("row 7, column model_res_name: there is no model"),
-                                     testing::HasSubstr("row 8, column res_name: there is no sprite Main/Image/heroCard"),
-                                     testing::HasSubstr("row 8, column res_name: there is no sprite Main/Image/heroHead")}));
+    EXPECT_THAT(
+        report.Problems(),
+        testing::IsSupersetOf({testing::HasSubstr("row 7, column model_res_name: there is no model"),
+                               testing::HasSubstr("row 8, column res_name: there is no sprite Main/Image/heroCard"),
+                               testing::HasSubstr("row 8, column res_name: there is no sprite Main/Image/heroHead")}));
 }
 
 }  // namespace
