@@ -37,8 +37,14 @@ public:
     bool IsSame(const Handler& other) const {
         return HasSameTarget(other) && !mMethod.empty() && mMethod == other.mMethod;
     }
+    const void* GetTarget() const { return mTarget; }
+
     void operator()(Arguments... arguments) const {
-        if (!IsGone()) Guarded([&] { mCall(arguments...); });
+        Guarded([&] { CallUnguarded(arguments...); });
+    }
+    // What the function throws reaches the caller.
+    void CallUnguarded(Arguments... arguments) const {
+        if (!IsGone()) mCall(arguments...);
     }
 
 private:
@@ -106,6 +112,10 @@ public:
 
     void operator()(Arguments... arguments) const {
         for (const Entry& entry : std::vector<Entry>(mEntries)) entry(arguments...);
+    }
+    // A handler that throws ends the call, and the error reaches the caller.
+    void CallUnguarded(Arguments... arguments) const {
+        for (const Entry& entry : std::vector<Entry>(mEntries)) entry.CallUnguarded(arguments...);
     }
 
 private:

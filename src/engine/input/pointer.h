@@ -61,6 +61,8 @@ protected:
 // forward one, call another's methods.
 class IDragHandler {
 public:
+    // While false, a drag that begins here passes on to the ancestors.
+    virtual bool TakesDrags() const { return true; }
     // At the press, before it is known whether a drag follows.
     virtual void OnInitializePotentialDrag(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}

@@ -26,6 +26,14 @@ void SendDrag(const Ref<Node>& node, void (IDragHandler::*method)(const PointerE
     SendIf(&Component::IsEnabled, node, method, event);
 }
 
+Ref<Node> FindDragTarget(const Ref<Node>& hit) {
+    const Ref<Node> node = FindHandlerNode<IDragHandler>(hit);
+    if (!node) return nullptr;
+    const std::vector<IDragHandler*> handlers = node->FindComponents<IDragHandler>();
+    const bool isTaken = std::any_of(handlers.begin(), handlers.end(), std::mem_fn(&IDragHandler::TakesDrags));
+    return isTaken ? node : FindDragTarget(node->Parent());
+}
+
 bool IsAmong(const std::vector<Ref<Node>>& nodes, const Node* node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
@@ -37,7 +45,7 @@ void PointerRouter::Press(Vec2 position, const Ref<Node>& hit) {
     mIsPressed = true;
     mUpTarget = FindHandlerNode<IPointerUpHandler>(hit);
     mClickTarget = FindHandlerNode<IClickHandler>(hit);
-    mDragTarget = FindHandlerNode<IDragHandler>(hit);
+    mDragTarget = FindDragTarget(hit);
     Send(FindHandlerNode<IPointerDownHandler>(hit), &IPointerDownHandler::OnPointerDown, mEvent);
     Send(mDragTarget, &IDragHandler::OnInitializePotentialDrag, mEvent);
 }
