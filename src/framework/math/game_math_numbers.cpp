@@ -79,7 +79,8 @@ std::string GetFloatString(double x) {
 }
 
 std::string GetPercentString(float number, bool round) {
-    return (round ? GetDoubleString(number * 100) : GetDetailedNumberString(std::nearbyint(number * 10000) / 100)) + "%";
+    return (round ? GetDoubleString(number * 100) : GetDetailedNumberString(std::nearbyint(number * 10000) / 100)) +
+           "%";
 }
 
 std::string GetPercentString(double number, bool round) {
