@@ -1,0 +1,94 @@
+#include "ui/effects/animation_effect.h"
+
+#include <map>
+
+#include "framework/resources/bundle_mgr.h"
+#include "framework/resources/game_obj_pool.h"
+#include "ui/windows/sys_define.h"
+
+namespace AnimationEffect {
+namespace {
+
+constexpr float KToastLife = 3;
+constexpr float KToastRise = 100;
+constexpr float KToastGrowTime = 0.3f;
+constexpr float KToastAppearTime = 0.02f;
+constexpr float KToastFadeStart = 1.5f;
+constexpr float KToastFadeTime = 1;
+
+constexpr float KPressTime = 0.15f;
+
+struct Toast {
+    Ref<Node> mNode;
+    Tween mAnimation;
+};
+
+// Those on screen, by their text.
+PerRun<std::map<std::string, Toast>> mDicTips;
+
+void RemoveToast(const std::string& text) {
+    const auto entry = mDicTips->extract(text);
+    if (!entry) return;
+    const Toast& toast = entry.mapped();
+    toast.mAnimation.Kill();
+    if (!toast.mNode) return;
+    GameObjPool::instance()->Push(toast.mNode);
+    toast.mNode->SetLocalPosition(Vec3(0));
+}
+
+Tween AnimateToast(Node& toast) {
+    CanvasGroup& group = *toast.Get<CanvasGroup>();
+    toast.SetLocalScale(0);
+    toast.SetLocalPosition(Vec3(0));
+    group.SetAlpha(0);
+    return Tweens::MakeSequence(toast)
+        .Insert(0, Tweens::LocalMoveY(toast, KToastRise, KToastLife).SetEase(TEase::EOutQuint))
+        .Insert(0, Tweens::Scale(toast, 1, KToastGrowTime))
+        .Insert(0, Tweens::Fade(group, 1, KToastAppearTime))
+        .Insert(KToastFadeStart, Tweens::Fade(group, 0, KToastFadeTime));
+}
+
+Ref<Node> tips(const std::string& str, std::optional<std::string_view> coinPath) {
+    Ref<Node> canvas = Node::FindInScene(Windowing::SysDefine::SYS_PATH_CANVAS);
+    if (!canvas) canvas = Node::FindInScene("TestCanvas");
+    if (!canvas) return nullptr;
+
+    const Ref<Node> toast = GameObjPool::instance()->Pool(coinPath ? "Main/TipsReward" : "Main/TipsText", canvas);
+    toast->SetAsLastSibling();
+    toast->GetInChildren<Text>()->SetText(str);
+    if (coinPath) {
+        toast->Find("coin/coin")
+            ->Get<Image>()
+            ->SetSprite(BundleMgr::LoadSprite("Images/MainImage/" + std::string(*coinPath)));
+    }
+    mDicTips->emplace(str, Toast{toast, AnimateToast(*toast).OnComplete([str] { RemoveToast(str); })});
+    return toast;
+}
+
+}  // namespace
+
+Ref<Node> ShowTips(const std::string& str, std::optional<std::string_view> coinPath) {
+    RemoveToast(str);
+    return tips(str, coinPath);
+}
+
+void AnimationOpenPanelOne(Node& panelTransform) {
+    constexpr float KStepTime = 0.08f;
+    const float scale = panelTransform.LocalScale().x;
+    const Sequence pop = Tweens::MakeSequence(panelTransform);
+    for (const float share : {1.05f, 0.95f, 1.0f}) pop.Append(Tweens::Scale(panelTransform, scale * share, KStepTime));
+}
+
+void AnimationOnClickDownOne(Node& pTransform, Vec3 baseScale) {
+    constexpr float KPressedShare = 0.95f;
+    Tweens::Scale(pTransform, baseScale * KPressedShare, KPressTime);
+}
+
+void AnimationOnClickUpOne(Node& pTransform, Vec3 baseScale) {
+    constexpr float KSprungShare = 1.08f;
+    constexpr float KSettleTime = 0.2f;
+    Tweens::Scale(pTransform, baseScale * KSprungShare, KPressTime).SetEase(TEase::EInSine);
+    Tweens::Scale(pTransform, baseScale, KSettleTime).SetEase(TEase::EOutSine).SetDelay(KPressTime);
+}
+
+}  // namespace AnimationEffect

@@ -1,0 +1,3 @@
+#include "ui/widgets/images.h"
+
+REGISTER_WIDGET(Images);
