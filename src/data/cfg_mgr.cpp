@@ -5,10 +5,12 @@
 
 #include <optional>
 
-#include "data/x_consts.h"
 #include "engine/core/per_run.h"
 #include "engine/platform/storage.h"
 #include "engine/resources/resource_files.h"
+#include "framework/debug/xdebug.h"
+#include "framework/text/translator.h"
+#include "framework/util/client_version.h"
 
 namespace {
 
@@ -40,8 +42,12 @@ bool CfgMgr::SaveTable(std::string_view name, std::string_view bytes) {
 }
 
 void CfgMgr::ReloadTable(std::string_view name) {
-    spdlog::debug("Reload table {}", name);
+    XDebug::LogFormat("Reload table {0}", name);
     cacheTable(Loaded(), name);
+}
+
+void CfgMgr::SupplyTranslator() {
+    Obrim::Translator::Instance().SetTableSource(GetTable<Config::string_resource>);
 }
 
 std::filesystem::path CfgMgr::path() {
@@ -49,7 +55,7 @@ std::filesystem::path CfgMgr::path() {
 }
 
 std::string CfgMgr::versionPath() {
-    return fmt::format("{}_{}_{}", XConsts::main_version, XConsts::minor_version, XConsts::build_version);
+    return ClientVersion::Joined('_');
 }
 
 TableSet& CfgMgr::Loaded() {

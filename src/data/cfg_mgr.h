@@ -38,6 +38,9 @@ public:
     // Reads a table again, from the cache or else the built-in resources.
     static void ReloadTable(std::string_view name);
 
+    // Makes the string table the translator's source. Called once at start-up; it loads nothing yet.
+    static void SupplyTranslator();
+
     // The cache folder. Each version of the client has its own.
     static std::filesystem::path path();
     static std::string versionPath();

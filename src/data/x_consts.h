@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/util/client_version.h"
 #include "messages/config.pb.h"
 #include "messages/msg.pb.h"
 #include "messages/wire.h"
@@ -20,9 +21,9 @@ struct XConsts {
     static constexpr float KHeartbeatMaxTime = 120;
     static constexpr float KLockScreenMaxTime = 30;
 
-    static constexpr int32_t main_version = 0;
-    static constexpr int32_t minor_version = 1;
-    static constexpr int32_t build_version = 86;
+    static constexpr int32_t main_version = ClientVersion::KMain;
+    static constexpr int32_t minor_version = ClientVersion::KMinor;
+    static constexpr int32_t build_version = ClientVersion::KBuild;
 
     // How far the camera, and a flying card, advance for each wave.
     static constexpr float KAdvanceDistance = -30;

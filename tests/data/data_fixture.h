@@ -26,6 +26,7 @@ protected:
     void Restart() {
         Engine::PerRunBase::ResetAll();
         Engine::SetPrivateFolder(mFolder.Path());
+        CfgMgr::SupplyTranslator();
     }
 
     // Replaces a table as an update from the server does.

@@ -1,4 +1,5 @@
 #include "data/data_fixture.h"
+#include "framework/text/translator.h"
 
 namespace {
 
@@ -99,6 +100,13 @@ TEST_F(TableStore, ADamagedCacheGivesWayAndIsAskedForAgain) {
         }
         EXPECT_THAT(mErrors.Take(), ElementsAre(HasSubstr("nations is damaged")));
     }
+}
+
+TEST_F(TableStore, FeedsTheTranslator) {
+    EXPECT_EQ(LM::Get("HERO_KILN"), "Kiln");
+    Download<Config::string_resource>(R"(records {Id: 1 Key: "HERO_KILN" En: "Oven"})");
+    Obrim::Translator::Instance().ReloadLanguage();
+    EXPECT_EQ(LM::Get("HERO_KILN"), "Oven");
 }
 
 TEST_F(TableStore, ANameThatIsNoTableNeverBecomesAPath) {

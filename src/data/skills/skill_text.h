@@ -51,9 +51,6 @@ namespace SkillText {
 // Placeholder names with their values.
 using Values = std::vector<std::pair<std::string_view, float>>;
 
-// The shortest form with up to seven digits: "3", "1.5".
-std::string Number(float value);
-
 // Replaces "[name]" by the value, "[%name]" by its percentage and "[$name]" by the element that it stands for.
 std::string Fill(std::string text, const Values& values);
 
