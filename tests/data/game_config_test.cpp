@@ -24,7 +24,7 @@ TEST_F(GameConfig, BoardTimingsTightenThroughTheOpeningBattles) {
         float mLongLock, mShortenAfter, mShortLock, mHint;
         int32_t mTopLevel;
     } cases[] = {
-        {7901001, 3.5f, 2.53f, 2.125f, 0.3f, 0},   {101001, 2.94f, 1.76f, 1.1475f, 0.3f, 4},
+        {7901001, 3.5f, 2.53f, 2.125f, 0.3f, 0},     {101001, 2.94f, 1.76f, 1.1475f, 0.3f, 4},
         {101003, 2.492f, 1.54f, 1.0625f, 0.375f, 4}, {101006, 1.82f, 1.21f, 0.935f, 0.6f, 4},
         {101007, 1.4f, 1.1f, 0.85f, 9.5f, 4},
     };

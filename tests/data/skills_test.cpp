@@ -47,7 +47,9 @@ struct FakeBattle : SkillBattle {
     std::vector<SkillUnit*> Heroes() override { return {&mRedHero, &mBlueHero}; }
     std::vector<SkillUnit*> Enemies() override { return {&mGreenFoe, &mRedFoe}; }
     SkillUnit* TappedEnemy() override { return mTapped; }
-    float GetElementScale(int32_t attacker, int32_t defender) const override { return defender == attacker + 1 ? 2 : 1; }
+    float GetElementScale(int32_t attacker, int32_t defender) const override {
+        return defender == attacker + 1 ? 2 : 1;
+    }
     // Ten red balls, of which two have a level.
     int32_t GetBallNums(int32_t type, int32_t minLevel) const override {
         if (type != Msg::ERed) return 0;
@@ -100,10 +102,12 @@ protected:
 
 TEST_F(Skills, EachClassActs) {
     const std::string shares = "src_atk_percent: 1.5 src_hp_percent: 0.1 src_rec_percent: 0.5 ";
-    const std::string balls = "target_type: 2 src_base: 3 src_add: 2 src_hp_per_percent: 6 src_element: -1 dest_element: 2 ";
+    const std::string balls =
+        "target_type: 2 src_base: 3 src_add: 2 src_hp_per_percent: 6 src_element: -1 dest_element: 2 ";
     const std::string cases[][3] = {
         {"skilladdprop", shares + "dest_prop_type: 1 target_range: 5", "foe1 1r 1154/0/0, foe0 1r 577/0/0"},
-        {"SkillAddProp", shares + "dest_prop_type: 2 target_range: 5 round_nums: 3", "foe1 3r 0/1154/0, foe0 3r 0/577/0"},
+        {"SkillAddProp", shares + "dest_prop_type: 2 target_range: 5 round_nums: 3",
+         "foe1 3r 0/1154/0, foe0 3r 0/577/0"},
         {"SkillAddProp", shares + "dest_prop_type: 3 target_range: 1", "hero0 1r 0/0/577"},
         {"SkillAddScaleHeroProp", "as_atk: 0.5 as_max_hp: 0.25 target_range: 1 round_nums: -1", "hero0 -1r +0.5/0.25"},
         {"SkillMulScaleHeroProp", "ms_atk: 2 ms_max_hp: 3 target_range: 1", "hero0 1r x2/3"},
@@ -117,9 +121,7 @@ TEST_F(Skills, EachClassActs) {
 }
 
 TEST_F(Skills, RangesFiltersAndConditionsPickTheTargets) {
-    const auto targets = [&](const std::string& columns) {
-        return Cast("SkillMulScaleHeroProp", columns);
-    };
+    const auto targets = [&](const std::string& columns) { return Cast("SkillMulScaleHeroProp", columns); };
     const std::string hit = " 1r x1/1";
     const std::pair<std::string, std::string> cases[] = {
         {"target_range: 4", "hero0" + hit + ", hero2" + hit},
@@ -181,7 +183,8 @@ TEST_F(Skills, DescribeThemselves) {
          Green("52%") + " " + Green("0.53") + " " + Green("52%")},
         {"SkillBase", "des: '[round_nums] [$target_element] [src_base]' round_nums: 0", Green("0") + " Any [src_base]"},
         {"SkillChangeBall", "des: '[src_base] [$dest_element]' src_base: 3 dest_element: 5", Green("3") + " Heart"},
-        {"SkillAddScaleHeroProp", "is_leader: 1 as_atk: 0.3 as_rec: 0.1", Green("30%") + " Attack and REC for all heroes"},
+        {"SkillAddScaleHeroProp", "is_leader: 1 as_atk: 0.3 as_rec: 0.1",
+         Green("30%") + " Attack and REC for all heroes"},
         {"SkillAddScaleHeroProp", "is_leader: 1 as_max_hp: 0.125 target_element: 0 tag_herotype: 6 tag_herorace: 5",
          Green("12.5%") + " HP for all Fire Mage Human heroes"},
         {"SkillMulScaleHeroProp", "is_leader: 1", "Aids the team while this hero leads it."},

@@ -30,7 +30,8 @@ void SkillAddProp::Apply(SkillUnit& self) const {
     const int32_t amount = TruncateToInt(self.GetTotalMaxHp() * mRecord->src_hp_percent() +
                                          self.GetBaseTotalAttack() * mRecord->src_atk_percent() +
                                          self.GetTotalRecovery() * mRecord->src_rec_percent());
-    for (SkillUnit* target : GetTargetRange(self)) target->AddPropBuff(mContinueRounds, AmountsFor(self, *target, amount));
+    for (SkillUnit* target : GetTargetRange(self))
+        target->AddPropBuff(mContinueRounds, AmountsFor(self, *target, amount));
 }
 
 PropAmounts SkillAddProp::AmountsFor(SkillUnit& self, const SkillUnit& target, int32_t amount) const {
@@ -55,8 +56,10 @@ void SkillAddScaleHeroProp::Apply(SkillUnit& self) const {
 
 std::string SkillAddScaleHeroProp::GetLeaderDesc() const {
     constexpr float KSmallestMentioned = 0.01f;
-    const std::pair<const char*, float> gains[] = {
-        {"Attack", mAdditions.mAtk}, {"Damage", mAdditions.mDamage}, {"REC", mAdditions.mRec}, {"HP", mAdditions.mMaxHp}};
+    const std::pair<const char*, float> gains[] = {{"Attack", mAdditions.mAtk},
+                                                   {"Damage", mAdditions.mDamage},
+                                                   {"REC", mAdditions.mRec},
+                                                   {"HP", mAdditions.mMaxHp}};
 
     float largest = gains[0].second;
     std::vector<std::string_view> stats;

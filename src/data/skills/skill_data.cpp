@@ -24,7 +24,8 @@ std::optional<TestSkill> NextTestSkill() {
     for (size_t step = 0; step < rows.size(); ++step) {
         const size_t index = (*sTestIndex + step) % rows.size();
         const SkillRow& row = rows[index];
-        if (row->is_active() == 1 && row->is_full_skill() == 1 && row->class_name() != "0") return TestSkill{index, row};
+        if (row->is_active() == 1 && row->is_full_skill() == 1 && row->class_name() != "0")
+            return TestSkill{index, row};
     }
     return std::nullopt;
 }

@@ -45,7 +45,8 @@ SkillPtr SkillFactory::CreateSkill(const SkillRow& row) {
     if (!row) return nullptr;
     const auto creator = mCreateFuncs.find(ToLower(row->class_name()));
     if (creator == mCreateFuncs.end()) {
-        XDebug::LogErrorFormat("CreateSkill failed id:{0} name:{1} class:{2}", row->id(), row->name(), row->class_name());
+        XDebug::LogErrorFormat("CreateSkill failed id:{0} name:{1} class:{2}", row->id(), row->name(),
+                               row->class_name());
         return nullptr;
     }
     if (!mLoadingIds.insert(row->id()).second) {
