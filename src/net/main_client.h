@@ -91,8 +91,9 @@ private:
     void OnTick() override;
     void OnDestroyed() override;
 
+    bool IsCurrent(const std::weak_ptr<TCPClientEx>& attempt) const;
     void OnDisconnectDo();
-    // Stops waiting for this type of answer. Unless the caller says otherwise, its exchange ends unanswered.
+    // Stops waiting for this type of answer. Its exchange counts as unanswered.
     void EndExchange(Msg::MsgType answerType);
     template <class Answer>
     TaskOf<TExchange> Ask(const google::protobuf::Message& request, std::function<void(const Answer&)> onAnswer);

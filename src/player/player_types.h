@@ -21,6 +21,7 @@ enum class THeroGridType { ENone, EFriend, EAssistFighting };
 
 inline constexpr int KFormationCount = 6;
 inline constexpr int KFormationSlots = 5;
+using SlotIds = google::protobuf::RepeatedField<int32_t>;
 // The heroes or the relics of every team, slot by slot; 0 is an empty slot.
 using FormationIds = std::vector<std::vector<int32_t>>;
 

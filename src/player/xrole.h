@@ -108,7 +108,7 @@ public:
     // Newly computed.
     static ItemDynamicDataPtr GetDynamicData(const ItemPtr& item);
     // The same for the slots of a team. An id that is not owned counts as an empty slot, and is left out.
-    std::vector<ItemDynamicDataPtr> GetSlotStats(Msg::TItemType type, std::span<const int32_t> ids) const;
+    std::vector<ItemDynamicDataPtr> GetSlotStats(Msg::TItemType type, const SlotIds& ids) const;
     // As they were when first asked for or last refreshed; a sorted list refreshes its type.
     ItemDynamicDataPtr GetDynamicDataFromCache(const ItemPtr& item);
     void RefreshDyanmicData(const ItemPtr& item);
@@ -360,7 +360,7 @@ private:
     Task IE_ReqAwakenHero(int32_t id, int32_t sacrifiedId, Reply<Msg::AwakenHeroA> reply);
     Task IE_ReqEvolveItem(int32_t id, Msg::TItemType type, Reply<Msg::EvolveItemA> reply);
     Task IE_ReqSellItems(Msg::TItemType type, const std::vector<int32_t>& ids, Reply<Msg::SellItemsA> reply);
-    void ApplyUpgrade(const Msg::UpgradeItemR& request, Msg::Item& callersRow);
+    void ApplyUpgrade(Msg::Item& callersRow, std::span<const int32_t> eatItemes, std::span<const int32_t> eatLoots);
     void ApplyAwakening(int32_t id, int32_t sacrifiedId);
     void ApplyEvolution(int32_t id, Msg::TItemType type);
 

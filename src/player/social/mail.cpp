@@ -1,0 +1,96 @@
+#include <algorithm>
+
+#include "data/rules/safe_numbers.h"
+#include "framework/debug/xdebug.h"
+#include "player/request.h"
+
+namespace {
+
+// The tag of a mail that asks for a decision, such as a clan's invitation.
+constexpr int32_t KTagNotCollected = 1;
+
+}  // namespace
+
+int32_t XRole::GetMaxMailID() const {
+    return mMails.empty() ? 0 : mMails.back()->id();
+}
+
+int32_t XRole::GetMailCount() const {
+    return std::max(static_cast<int32_t>(mMails.size()), Record()->mailnums());
+}
+
+void XRole::AppendMails(const Msg::MailItemList& mails) {
+    for (const Msg::MailItem& mail : mails.items()) mMails.push_back(CopyOf(mail));
+}
+
+void XRole::RecountMails() {
+    Record()->set_mailnums(static_cast<int32_t>(mMails.size()));
+    mOnInboxChanged();
+}
+
+void XRole::ReqMailList(Reply<Msg::MailListA> reply) {
+    StartTask(IE_ReqMailList(std::move(reply)));
+}
+
+Task XRole::IE_ReqMailList(Reply<Msg::MailListA> reply) {
+    Msg::MailListR request;
+    request.set_maxid(GetMaxMailID());
+    const auto apply = [this](const Msg::MailListA& answer) {
+        isNeedRefreshInbox = false;
+        AppendMails(answer.maillist());
+        mOnInboxChanged();
+    };
+    return Request(request, std::move(reply), {.mApply = apply});
+}
+
+void XRole::ReqRecvMail(const Msg::MailItem& mail, Msg::TRequestOpt opt, Reply<Msg::RecvMailA> reply) {
+    StartTask(IE_ReqRecvMail(mail, opt, std::move(reply)));
+}
+
+Task XRole::IE_ReqRecvMail(const Msg::MailItem& mail, Msg::TRequestOpt opt, Reply<Msg::RecvMailA> reply) {
+    Msg::RecvMailR request;
+    request.set_id(mail.id());
+    request.set_opt(opt);
+    const auto apply = [this, mail, opt](const auto&) {
+        if (const auto held = FindEqual(mMails, mail); held != mMails.end()) mMails.erase(held);
+        if (opt == Msg::ERO_Open || opt == Msg::ERO_Agree) AddAwardItemList(mail.awarditems());
+        RecountMails();
+    };
+    return Request(request, std::move(reply), {.mApply = apply});
+}
+
+void XRole::ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply) {
+    StartTask(IE_ReqRecvALLMail(std::move(reply)));
+}
+
+Task XRole::IE_ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply) {
+    Msg::RecvMailAllR request;
+    for (const MailPtr& mail : mMails) {
+        if (mail->tag() != KTagNotCollected) request.add_ids(mail->id());
+    }
+    const auto apply = [this](const Msg::RecvMailAllA& answer) {
+        for (const int32_t id : answer.recvedids()) {
+            const auto held = std::ranges::find(mMails, id, &Msg::MailItem::id);
+            if (held == mMails.end()) continue;
+            const MailPtr mail = *held;
+            mMails.erase(held);
+            AddAwardItemList(mail->awarditems());
+        }
+        RecountMails();
+    };
+    return Request(request, std::move(reply), {.mApply = apply});
+}
+
+void XRole::HandleNewMailNotify(const Msg::NewMailNotify& push) {
+    const Msg::MailItemList& mails = push.maillist();
+    // An inbox that is still to be fetched gets these mails with that fetch.
+    if (!isNeedRefreshInbox && !mails.items().empty()) {
+        if (mMails.empty() || mails.items(0).id() > GetMaxMailID()) {
+            AppendMails(mails);
+        } else {
+            XDebug::LogWarning("服务器邮件最小ID<=客户端邮件最大ID");
+        }
+    }
+    Record()->set_mailnums(Saturate(int64_t{Record()->mailnums()} + mails.items_size()));
+    mOnInboxChanged();
+}
