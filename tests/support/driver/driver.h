@@ -9,7 +9,7 @@
 #include "engine/platform/application.h"
 #include "support/driver/sight.h"
 #include "support/error_trap.h"
-#include "support/scratch_folder.h"
+#include "support/temp_folder.h"
 
 namespace Testing {
 
@@ -129,7 +129,7 @@ private:
 
     ErrorTrap mErrors;
     bool mExpectsErrors = false;
-    ScratchFolder mScratch;
+    TempFolder mScratch;
     DriverOptions mOptions;
     std::vector<std::string> mOpenedPages;
     Vec2 mPointer{0};
