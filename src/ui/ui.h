@@ -4,6 +4,7 @@
 
 #include "framework/framework.h"
 #include "ui/effects/animation_effect.h"
+#include "ui/text/texts.h"
 #include "ui/widgets/images.h"
 #include "ui/widgets/newbie_rect.h"
 #include "ui/windows/ui_manager.h"

@@ -115,11 +115,15 @@ Rect RecyclingList::WholeBounds() const {
 
 void RecyclingList::UpdateItems() {
     UpdateLayout();
-    while (GapAtEnd() > 0 && NewItemAtEnd() > 0) {}
-    while (GapAtStart() > 0 && NewItemAtStart() > 0) {}
+    while (GapAtEnd() > 0 && NewItemAtEnd() > 0) {
+    }
+    while (GapAtStart() > 0 && NewItemAtStart() > 0) {
+    }
     // Content that is pulled past one end keeps its lines at the other, since it will come back.
-    while (GapAtEnd() < -threshold && GapAtStart() <= 0 && DeleteItemAtEnd() > 0) {}
-    while (GapAtStart() < -threshold && GapAtEnd() <= 0 && DeleteItemAtStart() > 0) {}
+    while (GapAtEnd() < -threshold && GapAtStart() <= 0 && DeleteItemAtEnd() > 0) {
+    }
+    while (GapAtStart() < -threshold && GapAtEnd() <= 0 && DeleteItemAtStart() > 0) {
+    }
 }
 
 Ref<Node> RecyclingList::InstantiateNextItem(int index) {
@@ -219,10 +223,12 @@ void RecyclingList::RefillCells(int offset) {
     RestartAt(reverseDirection ? totalCount - offset : offset);
 
     if (reverseDirection) {
-        while (GapAtStart() > 0 && NewItemAtStart() > 0) {}
+        while (GapAtStart() > 0 && NewItemAtStart() > 0) {
+        }
         return;
     }
-    while (GapAtEnd() > 0 && NewItemAtEnd() > 0) {}
+    while (GapAtEnd() > 0 && NewItemAtEnd() > 0) {
+    }
     // Too few lines may follow to fill the view, which would look as if there were no others.
     if (GapAtEnd() > 0 && itemTypeStart > 0) AlignWithEnd();
 }
@@ -237,7 +243,8 @@ void RecyclingList::RefillCellsFromEnd(int offset) {
 // Brings the last line that exists to the end of the viewport, or as near as the lines before it allow.
 void RecyclingList::AlignWithEnd() {
     const float viewSize = GetDimension(Viewport().Size());
-    while (GetDimension(Content().Size()) < viewSize && NewItemAtStart() > 0) {}
+    while (GetDimension(Content().Size()) < viewSize && NewItemAtStart() > 0) {
+    }
     const float surplus = std::max(GetDimension(Content().Size()) - viewSize, 0.0f);
     const Vec2 rest = Onwards(reverseDirection ? 0 : surplus);
     ShiftContent(rest - GetVector(GetDimension(Content().AnchoredPosition())));

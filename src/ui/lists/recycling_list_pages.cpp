@@ -120,7 +120,8 @@ void RecyclingList::SnapToPage(float seconds) {
     }
     mVelocity = GetVector(mPageVelocity);
 
-    if (mDestPageNumber == mPageNumber || std::abs(mPageDestPosition - mPageCurPosition) >= KPageReachedDistance) return;
+    if (mDestPageNumber == mPageNumber || std::abs(mPageDestPosition - mPageCurPosition) >= KPageReachedDistance)
+        return;
     mPageNumber = mDestPageNumber;
     const Ref<Node> line = Content().Child(OffsetCellNumsToIndex(mPageNumber));
     if (line) dataSource->OnPageExchange(*line, mPageNumber);
