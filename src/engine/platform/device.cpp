@@ -8,6 +8,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/platform/window.h"
+#include "engine/resources/resource_files.h"
 
 namespace Engine::Device {
 namespace {
@@ -25,6 +26,25 @@ PerRun<DeviceState> sDevice;
 bool IsWebAddress(const std::string& url) {
     const bool hasControls = std::ranges::any_of(url, [](unsigned char byte) { return byte < ' '; });
     return !hasControls && (url.starts_with("https://") || url.starts_with("http://"));
+}
+
+std::string FileUrl(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const unsigned char byte : std::filesystem::absolute(file).string()) {
+        const bool isPlain = std::isalnum(byte) || byte == '/' || byte == '.';
+        url += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return url;
+}
+
+bool OpenInBrowser(const std::string& url) {
+    if (sDevice->webPageOpener) {
+        sDevice->webPageOpener(url);
+        return true;
+    }
+    const bool isOpened = Window::IsOnDesktop() && SDL_OpenURL(url.c_str()) == 0;
+    if (!isOpened) spdlog::warn("There is no browser to open {}", url);
+    return isOpened;
 }
 
 }  // namespace
@@ -46,13 +66,12 @@ bool OpenWebPage(const std::string& url) {
         spdlog::warn("Not opening \"{}\", which is no web address", url);
         return false;
     }
-    if (sDevice->webPageOpener) {
-        sDevice->webPageOpener(url);
-        return true;
-    }
-    const bool isOpened = Window::IsOnDesktop() && SDL_OpenURL(url.c_str()) == 0;
-    if (!isOpened) spdlog::warn("There is no browser to open {}", url);
-    return isOpened;
+    return OpenInBrowser(url);
+}
+
+bool OpenOwnPage(std::string_view name) {
+    const auto file = ResourceFiles::Find("pages", name, ".html");
+    return file && OpenInBrowser(FileUrl(*file));
 }
 
 void SetWebPageOpener(std::function<void(const std::string& url)> opener) {

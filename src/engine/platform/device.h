@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/time/clock.h"
 
@@ -31,6 +32,8 @@ void SetSystemMemoryMegabytes(int megabytes);
 // Shows a page in the player's browser. Addresses also come from the server, so any but an http or https one is
 // refused. False when nothing was opened.
 bool OpenWebPage(const std::string& url);
+// The same for a page among the resources: "pages/" + name + ".html".
+bool OpenOwnPage(std::string_view name);
 // Takes the browser's place for this run.
 void SetWebPageOpener(std::function<void(const std::string& url)> opener);
 

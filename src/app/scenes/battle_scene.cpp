@@ -1,0 +1,41 @@
+#include "app/scenes/battle_scene.h"
+
+#include <spdlog/spdlog.h>
+
+#include "app/scenes/scene_steps.h"
+#include "ui/ui.h"
+
+namespace Obrim {
+
+void BattleScene::OnCreate() {
+    BaseScene::OnCreate();
+    SetBgUp();
+    XSoundConst::PlayMusic(XSoundConst::BattleBg);
+
+    const Ref<XCanvas> canvas = XCanvas::Instance;
+    canvas->mStartBattleMask->SetAlpha(1);
+    canvas->mStartBattleMask->SetActive(true);
+    Windowing::CloseForm("SupportUIForm");
+    canvas->SetState(TCanvasState::Battle);
+    DropTestCanvas(*this);
+}
+
+void BattleScene::OnDestory() {
+    spdlog::info("Leaving the battle");
+    BaseScene::OnDestory();
+    OnExitBattleScene();
+}
+
+void BattleScene::OnEnterTransitionDidFinish() {
+    BaseScene::OnEnterTransitionDidFinish();
+    const Ref<Node> holder = XCanvas::Instance->GetFixedStateNode();
+    if (const Ref<Node> battle = BundleMgr::LoadBundleAsset("Prefabs/Battle/Battle", holder)) {
+        battle->SetAsFirstSibling();
+    }
+}
+
+void BattleScene::OnExitBattleScene() {
+    DropPendingWork();
+}
+
+}  // namespace Obrim

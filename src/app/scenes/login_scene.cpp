@@ -1,0 +1,51 @@
+#include "app/scenes/login_scene.h"
+
+#include <spdlog/spdlog.h>
+
+#include "app/login/analytics_startup.h"
+#include "app/scenes/scene_steps.h"
+#include "data/x_game_config.h"
+#include "net/main_client.h"
+#include "player/xrole.h"
+#include "ui/ui.h"
+
+namespace Obrim {
+
+void LoginScene::GotoLoginOrMain() {
+    const Ref<XRole> role = XRole::instance();
+    if (!MainClient::instance()->Connected() || !role->mIsLoginSuccess || !role->RoleInfo()) {
+        Director::Instance().ReplaceScene(std::make_shared<LoginScene>(), TransitionType::BlackFade);
+    } else if (!role->IsNewbieBattle()) {
+        SceneHub::Instance().GotoMain(TransitionType::BlackFade);
+    } else {
+        role->ReqStartBattle(XGameConfig::KNewbieBattleID, 0, [role] {
+            role->mCurBattleID = XGameConfig::KNewbieBattleID;
+            SceneHub::Instance().GotoBattle(TransitionType::BlackFade);
+        });
+    }
+}
+
+void LoginScene::OnCreate() {
+    SetBgUp();
+    AnalyticsStartup::Instance().Init();
+    XDebug::Log("LoginScene::OnCreate");
+
+    if (!sMainCanvas) sMainCanvas = BundleMgr::LoadBundleAsset("Prefabs/Main/Canvas");
+    XCanvas::Instance->SetState(TCanvasState::Loading);
+
+    const Ref<Node> holder = XCanvas::Instance->GetFixedStateNode();
+    Ref<Node> screen = holder->Find("LoginSceneUI");
+    if (!screen) screen = BundleMgr::LoadBundleAsset("Prefabs/Main/LoginSceneUI", holder);
+    sLoginMediator = screen->Get<LoginMediator>();
+    XRole::instance()->mNextFill = 0;
+    screen->SetActive(true);
+    BaseScene::OnCreate();
+}
+
+void LoginScene::OnEnterTransitionDidFinish() {
+    spdlog::info("登陆场景加载完成");
+    sLoginMediator->Login();
+    BaseScene::OnEnterTransitionDidFinish();
+}
+
+}  // namespace Obrim
