@@ -9,18 +9,13 @@
 #include <thread>
 
 #include "messages/msg.pb.h"
+#include "server/link/link.h"
 #include "server/settings.h"
 
 namespace Server {
 
 class Game;
 class Listener;
-
-// The payload and header bytes that have passed through all connections so far.
-struct Traffic {
-    uint64_t mReceived = 0;
-    uint64_t mSent = 0;
-};
 
 // The game server: it listens on a TCP port from its construction on, and works only inside Step and Run. It belongs
 // to one thread at a time.

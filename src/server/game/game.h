@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "server/link/link.h"
+#include "server/requests/routes.h"
+#include "server/settings.h"
+#include "server/store/database.h"
+#include "server/world/context.h"
+
+namespace Server {
+
+// The game behind the connections: it logs devices in, runs each request as one transaction, and sends answers and
+// pushes only once that is committed.
+class Game : public LinkObserver {
+public:
+    explicit Game(Settings settings);
+
+    void OnPayload(Link& link, std::string_view payload) override;
+    void OnGone(Link& link) override;
+
+    // Tells the players who are online of the activities and timed packs that have changed since the last call.
+    void FollowClock();
+
+    int64_t InstallPlayer(std::string_view deviceId, const Msg::RoleInfo& record);
+    std::optional<Msg::RoleInfo> FindPlayer(std::string_view deviceId);
+
+private:
+    // A connection whose device has logged in.
+    struct Session {
+        int64_t mPlayerId = 0;
+        std::string mLanguage;
+    };
+
+    void Dispatch(Link& link, std::string_view payload);
+    void CheckVersion(Link& link, const Msg::VersionCheckR& request) const;
+    void LogIn(Link& link, const Msg::DeviceLoginR& request);
+    void Serve(Link& link, const Session& session, const Routes::Route& route, std::string_view payload);
+
+    void LogOut(Link& link);
+    void CloseConnectionOf(int64_t playerId);
+    void AnnouncePresence(int64_t playerId);
+    void PushTimedPacks();
+
+    // Commits the work and sends its pushes. When it throws, nothing has happened.
+    void Transact(const std::function<void(Context&)>& work);
+    bool IsAccepted(const Msg::VersionCheckR& version) const;
+    int64_t ReadClock() const;
+
+    const Settings mSettings;
+    const TableSet mTables;
+    Database mDatabase;
+    Routes mRoutes;
+    std::mt19937 mRandom;
+    // The clock as last read. Everything goes by this, so that no answer is ahead of the pushes.
+    int64_t mNow;
+
+    std::map<Link*, Session> mSessions;
+    OnlinePlayers mOnline;
+};
+
+}  // namespace Server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/link/link.h"
+
+namespace Server {
+
+class Connection;
+
+// The listening socket and the connections that came through it. Everything happens inside Poll.
+class Listener {
+public:
+    // Throws ServerError when the address or the port cannot be used.
+    Listener(const std::string& address, uint16_t port, LinkObserver& observer);
+
+    uint16_t Port() const { return mAcceptor.local_endpoint().port(); }
+    Traffic CountTraffic() const { return mTraffic; }
+    bool IsBusy() const;
+
+    // Does all the reading and writing that can be done now, waiting that long for the first of it. Returns whether
+    // there was any.
+    bool Poll(std::chrono::milliseconds patience);
+    // Ends the wait of Poll. Safe from any thread.
+    void Wake();
+
+private:
+    void Accept();
+    bool ForgetEnded();
+
+    LinkObserver& mObserver;
+    Traffic mTraffic;
+    asio::io_context mIo;
+    asio::ip::tcp::acceptor mAcceptor{mIo};
+    bool mIsAccepting = false;
+    std::vector<std::shared_ptr<Connection>> mConnections;
+};
+
+}  // namespace Server

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace Server {
+
+enum class TRefusal {
+    EBadRequest,
+    ENotAllowed,
+    ETextEmpty,
+    ETextTooLong,
+    ETextInvalid,
+    ENameTaken,
+    ERankTooLow,
+
+    ENotEnoughGold,
+    ENotEnoughGems,
+    ENotEnoughEnergy,
+    ENotEnoughItems,
+    ENotOnOffer,
+    ESoldOut,
+    EPackAtLimit,
+    ELeaderAlreadyChosen,
+
+    ENoSuchCard,
+    ECardNamedTwice,
+    ECardInTeam,
+    ECardNotSellable,
+    ECardAtLimit,
+    EWrongSacrifice,
+
+    EStageLocked,
+    EActivityClosed,
+    ENoOpenBattle,
+    ESupporterResting,
+
+    ENoSuchPlayer,
+    ENoSuchMail,
+    ENoSuchRequest,
+    EAlreadyAsked,
+    EAlreadyFriends,
+    EFriendListFull,
+    EOtherListFull,
+
+    ENoSuchClan,
+    EHasClan,
+    ENotInClan,
+    ENotInSameClan,
+    ETitleTooLow,
+    EClanFull,
+    EWrongJoinType,
+    ENotInvitable,
+
+    ECount,
+};
+
+// Thrown by a request that cannot be granted. The request's transaction is dropped, so a handler may refuse at any
+// point, whatever it has changed by then.
+struct Refusal {
+    TRefusal mReason;
+
+    // What the answer's two error fields hold.
+    int32_t Code() const;
+    std::string_view TextKey() const;
+};
+
+inline void Require(bool condition, TRefusal otherwise) {
+    if (!condition) throw Refusal{otherwise};
+}
+
+// What a lookup has found.
+template <class Pointer>
+auto& Found(const Pointer& pointer, TRefusal otherwise) {
+    if (!pointer) throw Refusal{otherwise};
+    return *pointer;
+}
+
+// What a player may write into one field.
+struct TextRule {
+    size_t mMaxCharacters;
+    bool mMayBeBlank = false;
+    bool mMayBreakLines = false;
+};
+
+void RequireText(std::string_view text, const TextRule& rule);
+std::string_view Trimmed(std::string_view text);
+
+}  // namespace Server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Support {
+
+// One end of a loopback connection that carries frames. No call waits for the other end.
+class FrameSocket {
+public:
+    // Closed from the start when nobody listens there.
+    static FrameSocket Connect(uint16_t port);
+    FrameSocket(FrameSocket&&) noexcept;
+    ~FrameSocket();
+
+    bool IsOpen() const;
+    void Close();
+
+    // What the socket does not take at once goes out during later calls of Receive.
+    void SendBytes(std::string_view bytes);
+    void SendPayload(std::string_view payload);
+    bool HasUnsentBytes() const;
+
+    // The next whole payload, also one that arrived before the other end closed.
+    std::optional<std::string> Receive();
+
+private:
+    friend class FrameListener;
+    struct State;
+
+    FrameSocket();
+    void Flush();
+
+    std::unique_ptr<State> mState;
+};
+
+// Listens on a free loopback port.
+class FrameListener {
+public:
+    FrameListener();
+    ~FrameListener();
+
+    uint16_t Port() const;
+    // While it is not listening, attempts to connect fail.
+    void SetListening(bool isListening);
+    std::optional<FrameSocket> Accept();
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
+};
+
+}  // namespace Support
