@@ -23,9 +23,10 @@ public:
     // For tests and benchmarks.
     SDL_Renderer* Target() const { return mTarget; }
     RenderResources& Resources() { return mResources; }
+    // The first half of drawing: fills the draw list.
+    void Gather(bool isExact = false);
 
 private:
-    void Gather(bool isExact);
     void Submit();
 
     SDL_Renderer* mTarget;

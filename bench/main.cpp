@@ -1,0 +1,36 @@
+// Measures the engine and the game on the offscreen GL driver at 1080 x 1920. --benchmark_filter=NAME picks some.
+
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+
+#include "engine/resources/resource_files.h"
+#include "measure.h"
+
+namespace {
+
+// The benchmarks print their own lines.
+class SilentReporter final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>&) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    spdlog::set_level(spdlog::level::err);
+    Engine::ResourceFiles::SetOverlay(QUELLSTAR_BENCH_RESOURCES);
+    if (argc == 3 && argv[1] == Bench::KProbeOption) Bench::Probe::Run(argv[2]);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    SilentReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return Bench::IsAllWithinLimits() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    spdlog::error("{}", error.what());
+    return EXIT_FAILURE;
+}

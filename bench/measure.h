@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL_render.h>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/application.h"
+
+// A benchmark prints lines through Report. Times depend on the machine, so each is given as a ratio to a yardstick
+// that is measured in the same run. Any source file of this folder may add some:
+//
+//     MEASURE(LongList) {
+//         Report("scrolling 1,000 rows against 10", Compare(ScrollLongList, ScrollShortList), 1.2);
+//     }
+#define MEASURE(Name)                         \
+    void Measure##Name();                     \
+    void Name(benchmark::State& state) {      \
+        for (auto _ : state) Measure##Name(); \
+    }                                         \
+    BENCHMARK(Name)->Iterations(1);           \
+    void Measure##Name()
+
+namespace Bench {
+
+// Two medians.
+struct Comparison {
+    double ours = 0;
+    double yardstick = 0;
+    std::string unit;
+};
+
+// Prints one line. A value above its limit makes the program's exit code 1.
+void Report(std::string_view what, const Comparison& comparison, std::optional<double> ratioLimit);
+void Report(std::string_view what, double value, double limit);
+bool IsAllWithinLimits();
+
+// Times the two in turns. `changeSides` runs after each, untimed.
+Comparison Compare(const std::function<void()>& ours, const std::function<void()>& yardstick, int rounds = 101, const std::function<void()>& changeSides = [] {});
+
+// Something that is measured in a fresh process. Its body calls `reachGoal`, which ends the process on the spot.
+class Probe {
+public:
+    using Body = void (*)(void (*reachGoal)());
+
+    // For variables of static storage.
+    Probe(std::string name, Body body);
+
+    const std::string& Name() const { return mName; }
+    // In the fresh process.
+    [[noreturn]] static void Run(const std::string& name);
+
+private:
+    std::string mName;
+};
+
+inline constexpr std::string_view KProbeOption = "--probe";
+
+struct ProcessComparison {
+    Comparison time;
+    Comparison peakMemory;
+};
+ProcessComparison CompareProcesses(const Probe& ours, const Probe& yardstick, int rounds = 9);
+
+// A whole frame of a windowed application. It ends by reading a pixel back, which waits for the drawing.
+void RunFrame(Engine::Application& application);
+void ReadOnePixel(SDL_Renderer* renderer);
+
+// The application's last frame against bare SDL making that frame's own draw calls.
+Comparison CompareWithReplay(Engine::Application& application);
+int DrawCallCount(Engine::Application& application);
+
+}  // namespace Bench

@@ -1,0 +1,191 @@
+#include "engine/graphics/renderer/renderer.h"
+
+#include <SDL_hints.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <semaphore>
+
+#include "engine/graphics/pictures.h"
+#include "engine/platform/window.h"
+
+namespace {
+
+using Engine::Bitmap;
+using Testing::AddImage;
+
+// Red on the left and blue on the right. It notes how it is rasterised.
+class HalvedSprite final : public Engine::Sprite {
+public:
+    explicit HalvedSprite(Engine::Edges border = {}) : Sprite("halves", {100, 100}, border) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        if (width >= stallsFromWidth) release.acquire();
+        ++count;
+        lastWidth = width;
+        Bitmap bitmap{width, height, std::vector<uint8_t>(Bitmap::KPixelBytes * width * height)};
+        uint8_t* pixel = bitmap.pixels.data();
+        for (int index = 0; index < width * height; ++index, pixel += Bitmap::KPixelBytes) {
+            pixel[index % width < width / 2 ? 0 : 2] = pixel[Bitmap::KAlphaByte] = 255;
+        }
+        return bitmap;
+    }
+
+    int stallsFromWidth = INT_MAX;
+    mutable std::binary_semaphore release{0};
+    mutable std::atomic<int> count = 0;
+    mutable std::atomic<int> lastWidth = 0;
+};
+
+// Draws at half size, with the renderer that the parameter names.
+class RendererTest : public testing::TestWithParam<const char*> {
+protected:
+    RendererTest() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        Engine::SetErrorObserver([](std::string_view error) { ADD_FAILURE() << error; });
+    }
+    ~RendererTest() override {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        Engine::SetErrorObserver({});
+    }
+
+    Engine::Renderer& GetRenderer() { return mApplication.GetWindow().GetRenderer(); }
+
+    Ref<Image> AddSprite(Vec3 position, Vec2 size, SpritePtr sprite) {
+        const Ref<Image> image = AddImage(mCanvas, position, size);
+        image->SetSprite(std::move(sprite));
+        return image;
+    }
+
+    // Each point is in canvas units.
+    void ExpectColors(std::initializer_list<std::pair<Vec2, Color>> expected) {
+        const Bitmap shot = mApplication.Capture();
+        for (const auto& [point, color] : expected) {
+            const glm::ivec2 place(270 + point.x / 2, 480 - point.y / 2);
+            const uint8_t* pixel = &shot.pixels[(place.y * shot.width + place.x) * Bitmap::KPixelBytes];
+            const Vec3 seen = Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+            EXPECT_LT(glm::distance(seen, {color.r, color.g, color.b}), 0.03f)
+                << "at " << point.x << " " << point.y << ": " << seen.r << " " << seen.g << " " << seen.b;
+        }
+    }
+
+    Engine::Application mApplication{{.isHeadless = true, .windowSize = Vec2(540, 960)}};
+    Ref<Node> mCanvas = Testing::AddCanvas();
+    std::shared_ptr<HalvedSprite> mSprite = std::make_shared<HalvedSprite>();
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("opengl", "software"));
+
+TEST_P(RendererTest, BlendsClipsAndFadesInOneDrawCall) {
+    AddSprite(Vec3(0), {400, 400}, mSprite);
+    AddImage(mCanvas, {-100, 100, 0}, {50, 50}, Colors::KGreen)->SetBlend(Engine::TBlend::EAdd);
+    AddSprite({0, 400, 0}, {100, 100}, mSprite)->SetGrey(true);
+    AddSprite({0, -400, 0}, {100, 100}, nullptr);
+    const Ref<Node> holder = Node::Create("holder", mCanvas);
+    holder->SetSize({100, 100});
+    holder->Add<ClipRect>();
+    holder->Add<CanvasGroup>()->SetAlpha(0.5f);
+    AddImage(holder, Vec3(0), {300, 300}, Colors::KGreen)->GetNode().SetLocalRotation({0, 0, 30});
+
+    ExpectColors({{{-100, 100}, {1, 1, 0}},
+                  {{-40, 0}, {0.5f, 0.5f, 0}},
+                  {{60, 0}, Colors::KBlue},
+                  {{-20, 400}, {0.3f, 0.3f, 0.3f}},
+                  {{0, -400}, Colors::KBlack}});
+    if (!GetRenderer().Resources().isSoftware) {
+        EXPECT_EQ(GetRenderer().Resources().drawList.Calls().size(), 1u);
+    }
+}
+
+TEST_P(RendererTest, FillsFlipsAndSlices) {
+    const Ref<Image> bar = AddSprite({0, 600, 0}, {400, 100}, mSprite);
+    bar->SetFill(0.75f);
+    bar->SetFlip(true, false);
+    const Ref<Image> dial = AddImage(mCanvas, Vec3(0), {400, 400});
+    dial->SetFillKind(TFill::EClockwise);
+    dial->SetFill(0.7f);
+    // Only the left rim is red, and it keeps its width.
+    AddSprite({0, -600, 0}, {800, 100}, std::make_shared<HalvedSprite>(Engine::Edges{60, 10, 10, 10}));
+
+    ExpectColors({{{-100, 600}, Colors::KBlue},
+                  {{50, 600}, Colors::KRed},
+                  {{150, 600}, Colors::KBlack},
+                  {{100, 100}, Colors::KWhite},
+                  {{-100, -100}, Colors::KWhite},
+                  {{-100, -10}, Colors::KBlack},
+                  {{-370, -600}, Colors::KRed},
+                  {{-320, -600}, Colors::KBlue}});
+}
+
+TEST_P(RendererTest, MapsAGroundThatReachesBehindTheCameraInPerspective) {
+    const Ref<Image> ground = AddImage(Testing::AddStage({0, 10, 40}), Vec3(0), {200, 200});
+    ground->SetSprite(mSprite);
+    ground->GetNode().SetLocalRotation({90, 90, 0});  // The red half lies at z above 0.
+    const auto seenAt = [](Vec3 point) { return Camera::Main()->WorldToScreen(point) - Screen::Size() * 0.5f; };
+    ExpectColors({{seenAt({3, 0, 2}), Colors::KRed},
+                  {seenAt({3, 0, -2}), Colors::KBlue},
+                  {{500, -940}, Colors::KRed},
+                  {{0, 100}, Colors::KBlack}});
+}
+
+TEST_P(RendererTest, RastersFollowTheScaleInStepsAndSkipWhatIsOffScreen) {
+    Node& node = AddSprite({5000, 0, 0}, {400, 400}, mSprite)->GetNode();
+    mApplication.Capture();
+    EXPECT_EQ(mSprite->count, 0);
+    EXPECT_TRUE(GetRenderer().Resources().drawList.Calls().empty());
+
+    node.SetLocalX(0);
+    node.SetLocalScale(0.25f);
+    mApplication.Capture();
+    EXPECT_EQ(mSprite->lastWidth, 50);
+
+    for (float scale = 0.25f; scale < 1.1f; scale += 0.02f) {
+        node.SetLocalScale(scale);
+        GetRenderer().DrawFrame();
+    }
+    mApplication.Capture();
+    EXPECT_LE(mSprite->count, 5);
+    EXPECT_EQ(mSprite->lastWidth, 200);
+}
+
+TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
+    mSprite->stallsFromWidth = 500;
+    AddSprite(Vec3(0), {1080, 1920}, mSprite);
+    GetRenderer().DrawFrame();
+    EXPECT_FALSE(GetRenderer().Resources().drawList.Calls().empty());
+
+    mSprite->release.release();
+    mApplication.Capture();
+    EXPECT_EQ(mSprite->lastWidth, 540);
+}
+
+TEST_P(RendererTest, TextureMemoryStaysWithinItsBudget) {
+    constexpr int64_t KBudget = 24 << 20;
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    pages.SetBudget(KBudget);
+    AddSprite(Vec3(0), {100, 100}, mSprite);
+    const Ref<Image> changing = AddSprite({0, 900, 0}, {1400, 1400}, nullptr);
+    for (int picture = 0; picture < 20; ++picture) {
+        changing->SetSprite(std::make_shared<HalvedSprite>());
+        GetRenderer().DrawExactFrame();
+    }
+    ExpectColors({{{-20, 0}, Colors::KRed}, {{300, 900}, Colors::KBlue}});
+    EXPECT_LE(pages.Bytes(), KBudget);
+}
+
+TEST_P(RendererTest, TheOverlayLiesOverDetachedRootsOverCanvases) {
+    struct Curtain : Component {
+        void OnOverlay(Engine::Overlay& overlay) override {
+            overlay.Draw(sprite, {{0, 0}, {1080, 960}}, Colors::KWhite, -1);
+            overlay.Draw(sprite, {{0, 0}, {1080, 960}}, Colors::KBlack, 0);
+        }
+        SpritePtr sprite;
+    };
+    mCanvas->Add<Curtain>()->sprite = mSprite;
+    AddImage(nullptr, Vec3(0), {200, 200}, Colors::KGreen);
+    mCanvas->SetAsLastSibling();
+    AddImage(mCanvas, Vec3(0), {400, 400});
+    ExpectColors({{{50, -50}, Colors::KBlue}, {{50, 50}, Colors::KGreen}, {{150, 150}, Colors::KWhite}});
+}
+
+}  // namespace
