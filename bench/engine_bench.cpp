@@ -67,7 +67,8 @@ MEASURE(IdleWork) {
 
     const Ref<Node> holder = Node::FindInScene("Canvas/Inactive");
     const auto switchHolder = [&] { holder->SetActive(!holder->IsActive()); };
-    Report("engine's own work with 2,000 inactive nodes, against none", Compare(frame, frame, KManyRounds, switchHolder), 1.1);
+    Report("engine's own work with 2,000 inactive nodes, against none",
+           Compare(frame, frame, KManyRounds, switchHolder), 1.1);
 
     const auto labels = application.GetWorld().FindAll<Text>();
     const auto frameWithNewTexts = [&] {
@@ -91,7 +92,8 @@ MEASURE(Sleep) {
     };
     const double before = cpuMilliseconds();
     application.Run();
-    Report("main thread at work on a still screen, against the clock", {cpuMilliseconds() - before, KSeconds * 1e3, "ms"}, 0.25);
+    Report("main thread at work on a still screen, against the clock",
+           {cpuMilliseconds() - before, KSeconds * 1e3, "ms"}, 0.25);
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ bool IsAllWithinLimits() {
     return sIsAllWithinLimits;
 }
 
-Comparison Compare(const std::function<void()>& ours, const std::function<void()>& yardstick, int rounds, const std::function<void()>& changeSides) {
+Comparison Compare(const std::function<void()>& ours, const std::function<void()>& yardstick, int rounds,
+                   const std::function<void()>& changeSides) {
     std::vector<double> ourTimes;
     std::vector<double> yardstickTimes;
     for (int round = 0; round < rounds; ++round) {

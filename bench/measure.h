@@ -38,7 +38,9 @@ void Report(std::string_view what, double value, double limit);
 bool IsAllWithinLimits();
 
 // Times the two in turns. `changeSides` runs after each, untimed.
-Comparison Compare(const std::function<void()>& ours, const std::function<void()>& yardstick, int rounds = 101, const std::function<void()>& changeSides = [] {});
+Comparison Compare(
+    const std::function<void()>& ours, const std::function<void()>& yardstick, int rounds = 101,
+    const std::function<void()>& changeSides = [] {});
 
 // Something that is measured in a fresh process. Its body calls `reachGoal`, which ends the process on the spot.
 class Probe {

@@ -73,7 +73,7 @@ TEST_F(HitTest, TheStageIsSeenInPerspectiveBehindTheInterface) {
     EXPECT_EQ(At(KMiddle + 100.0f), far.Get());
 
     // Half the field of view is 30 degrees, and looking along -z puts greater x on the left.
-    const Vec2 point = Camera::Main()->WorldToScreen({5, 50 * std::tan(glm::radians(30.0f)), -10});
+    const Vec2 point = Camera::Main()->WorldToScreen({5, 50 / std::sqrt(3.0f), -10});
     EXPECT_LT(point.x, KMiddle.x);
     EXPECT_NEAR(point.y, 1920, 0.1);
     EXPECT_NEAR(Engine::ScreenToLocal(far->GetNode(), point).x, 5, 0.01);

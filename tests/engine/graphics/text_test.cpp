@@ -44,7 +44,8 @@ TEST_F(TextTest, ShowsWhatIsNoTagAsWritten) {
 }
 
 TEST_F(TextTest, TagsNestAndOffsetsCountThem) {
-    const auto& characters = Label("<color=red>a<color=#0000FF><b>b</b></color>c</color>d<space=64>")->Layout().characters;
+    const auto& characters =
+        Label("<color=red>a<color=#0000FF><b>b</b></color>c</color>d<space=64>")->Layout().characters;
     ASSERT_EQ(characters.size(), 5u);
     EXPECT_EQ(characters[0].offset, 11u);
     EXPECT_EQ(characters[1].color, Colors::KBlue);

@@ -36,7 +36,8 @@ protected:
     }
 
     Application mApplication{{.windowSize = Vec2(800, 480)}};
-    Ref<Witness> mWitness = Testing::AddImage(Testing::AddCanvas(), {400, 800, 0}, {1000, 100})->GetNode().Add<Witness>();
+    Ref<Witness> mWitness =
+        Testing::AddImage(Testing::AddCanvas(), {400, 800, 0}, {1000, 100})->GetNode().Add<Witness>();
 };
 
 TEST_F(WindowTest, MouseAndPictureAreLetterboxed) {
@@ -48,7 +49,8 @@ TEST_F(WindowTest, MouseAndPictureAreLetterboxed) {
 }
 
 TEST_F(WindowTest, TheFirstFocusIsNotARegainedOne) {
-    for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    for (const Uint8 change :
+         {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         Send({.window = {.type = SDL_WINDOWEVENT, .event = change}});
     }
     EXPECT_EQ(mWitness->focusChanges, (std::vector{false, true}));

@@ -103,7 +103,7 @@ TEST_F(SceneTree, AnErrorEndsOnlyItsOwnCall) {
 }
 
 TEST_F(SceneTree, ASceneLoadSparesOnlyKeptRoots) {
-    WriteLayout("Scenes/Next", R"(<Node><Node name="new"><Probe/></Node></Node>)");
+    WriteLayout("Scenes/Next", R"(<Node><Node name="new" layer="stage"><Probe/></Node></Node>)");
     MakeProbe("kept")->GetNode().KeepAcrossScenes();
     const Ref<Probe> old = MakeProbe("old");
     TakeNotices();
@@ -112,6 +112,7 @@ TEST_F(SceneTree, ASceneLoadSparesOnlyKeptRoots) {
                 ElementsAre("old hidden", "old destroyed", "new created", "new shown", "kept loaded", "new loaded"));
     EXPECT_FALSE(old);
     EXPECT_FALSE(Node::FindInScene("new")->Parent());
+    EXPECT_EQ(Node::FindInScene("new")->Layer(), TLayer::EStage);
 }
 
 TEST_F(SceneTree, OnlyASearchBelowANodeSeesInactiveOnes) {
