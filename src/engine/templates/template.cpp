@@ -176,7 +176,9 @@ Ref<Node> Template::Instantiate(Node* parent, std::string_view name) const {
 void Template::InstantiateAsScene() const {
     Node& holder = Builder::Build(*mRoot, nullptr);
     for (const Ref<Node>& root : holder.Children()) {
-        if (root) root->SetParent(nullptr, TKeep::ELocal);
+        if (!root) continue;
+        holder.SetLayer(root->Layer());  // A node that is cut loose takes its former root's layer.
+        root->SetParent(nullptr, TKeep::ELocal);
     }
     holder.DestroyAtOnce();
 }
