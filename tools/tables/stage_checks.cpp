@@ -64,11 +64,6 @@ void CheckBattle(Checker& check, const Battle& battle) {
     check.InRange(battle, "speloot_rand10000", 1, KCertain);
 }
 
-bool IsActivity(const Campaign& campaign) {
-    return campaign.campaign_id() > Msg::ECampaignID_EleteCampaign &&
-           campaign.campaign_type() != Msg::ECampaignType_ENewbie;
-}
-
 void CheckCampaign(Checker& check, const Campaign& campaign) {
     check.HasText(campaign, "title");
     check.NotEmpty(campaign, "section_ids");
@@ -80,7 +75,7 @@ void CheckCampaign(Checker& check, const Campaign& campaign) {
             check.NamesRow<Config::battle>(campaign, "level_nums", id);
         }
     }
-    if (!IsActivity(campaign)) return;
+    if (!GameRules::IsActivity(campaign)) return;
     check.Require(campaign.section_ids_size() == 1, campaign, "section_ids", "an activity has one section");
     check.InRange(campaign, "level_nums", 2);
     check.NotEmpty(campaign, "ad_res");

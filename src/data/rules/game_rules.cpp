@@ -60,6 +60,11 @@ int32_t GameRules::ExpToMoney(int32_t exp, Msg::TItemType type, bool guideUpgrad
     return guideUpgradeDone ? Saturate(int64_t{exp} * KHeroGoldPercent / 100) : 0;
 }
 
+bool GameRules::IsActivity(const Config::campaign::Record& campaign) {
+    return campaign.campaign_id() > Msg::ECampaignID_EleteCampaign &&
+           campaign.campaign_type() != Msg::ECampaignType_ENewbie;
+}
+
 int32_t GameRules::LevelsByCampaign(const Config::campaign::Record& campaign) {
     return Saturate(std::accumulate(campaign.level_nums().begin(), campaign.level_nums().end(), int64_t{0}));
 }

@@ -90,6 +90,8 @@ struct GameRules {
     static constexpr int32_t LevelIdFromBattleId(int32_t id) { return id % SectionScale; }
     static constexpr bool IsOpeningBattle(int32_t id) { return id >= KFirstBattleID && id <= KLastOpeningBattleID; }
 
+    // Whether the campaign is a timed one, rather than part of the story or the newbie battle.
+    static bool IsActivity(const Config::campaign::Record& campaign);
     static int32_t LevelsByCampaign(const Config::campaign::Record& campaign);
     static int32_t StarsByCampaign(const Config::campaign::Record& campaign);
 

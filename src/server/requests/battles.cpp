@@ -59,7 +59,7 @@ bool HasWonTheStageBefore(const Campaign& campaign, const Msg::CampaignData& pro
 void RequireOpenStage(const Context& context, const Campaign& campaign, const Battle& battle) {
     Msg::RoleInfo& info = *context.Actor().mutable_info();
     Require(info.level() >= campaign.unlock_level(), TRefusal::ERankTooLow);
-    if (Schedule::IsActivity(campaign)) {
+    if (GameRules::IsActivity(campaign)) {
         Require(Schedule::ActivityAt(campaign, context.mNow).status() == Msg::EAS_Opening, TRefusal::EActivityClosed);
     }
     Require(HasWonTheStageBefore(campaign, ProgressOf(info, battle.id()), battle.id()), TRefusal::EStageLocked);

@@ -128,9 +128,14 @@ void Inventory::SetCount(Msg::TItemType type, int32_t id, int32_t count) {
         case Msg::EGem: return mInfo.set_gem(count);
         case Msg::EVipXp: return mInfo.set_vipxp(count);
         case Msg::EGuildGemGifts: return mInfo.set_gemgiftnums(count);
-        case Msg::EExp: mInfo.set_exp(count); return mInfo.set_level(Growth::CalLevelAndExp(mTables, count).mLevel);
+        case Msg::EExp: return SetExp(count);
         default: return;
     }
+}
+
+void Inventory::SetExp(int32_t exp) {
+    mInfo.set_exp(exp);
+    mInfo.set_level(Growth::CalLevelAndExp(mTables, exp).mLevel);
 }
 
 void Inventory::SetStack(Msg::TItemType type, int32_t id, int32_t count) {

@@ -47,6 +47,7 @@ private:
     ItemList& ListOf(Msg::TItemType type);
     int32_t CountOf(Msg::TItemType type, int32_t id);
     void SetCount(Msg::TItemType type, int32_t id, int32_t count);
+    void SetExp(int32_t exp);
     void SetStack(Msg::TItemType type, int32_t id, int32_t count);
 
     const TableSet& mTables;

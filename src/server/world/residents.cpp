@@ -22,11 +22,11 @@ struct Guild {
 
 constexpr std::array<Guild, 3> KGuilds{{
     {"Open Sky Wanderers", "SKY", Msg::EJoinAny, 1, "The gate is open and the kettle is on. Everyone is welcome!",
-     "Welcome! Merge four or more balls and your heroes hit much harder."},
+     "Welcome! Big merges and long cascades win battles."},
     {"Lantern Keepers", "LAMP", Msg::EJoinApplication, 2, "We keep the lights burning. Send a word and come in.",
      "Feed a hero cards of its own element: they give half as much again."},
     {"Order of the Comet", "COMT", Msg::EJoinInvite, 3, "We watch for rising stars, and we write to them first.",
-     "Good to have you. The elite stages drop the best catalysts."},
+     "Good to have you. The elite stages open at rank 10."},
 }};
 constexpr int KNoGuild = -1;
 

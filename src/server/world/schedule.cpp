@@ -44,11 +44,6 @@ std::vector<int32_t> TimedPackGroups(const TableSet& tables) {
     return groups;
 }
 
-bool IsActivity(const Config::campaign::Record& campaign) {
-    return campaign.campaign_id() > Msg::ECampaignID_EleteCampaign &&
-           campaign.campaign_type() != Msg::ECampaignType_ENewbie;
-}
-
 Msg::BattleActivity ActivityAt(const Config::campaign::Record& campaign, int64_t now) {
     const int64_t opensAfter = campaign.waiting_dur();
     const int64_t closesAfter = opensAfter + campaign.opening_dur();
@@ -73,7 +68,7 @@ Msg::BattleActivity ActivityAt(const Config::campaign::Record& campaign, int64_t
 Msg::BattleActivities ActivitiesAt(const TableSet& tables, int64_t now) {
     Msg::BattleActivities activities;
     for (const CampaignRow& campaign : tables.Rows<Config::campaign>()) {
-        if (IsActivity(*campaign)) *activities.add_datas() = ActivityAt(*campaign, now);
+        if (GameRules::IsActivity(*campaign)) *activities.add_datas() = ActivityAt(*campaign, now);
     }
     return activities;
 }

@@ -23,7 +23,6 @@ bool IsBasePack(int32_t chestId);
 // Every chest group that is neither a base pack nor a gift of the guide.
 std::vector<int32_t> TimedPackGroups(const TableSet& tables);
 
-bool IsActivity(const Config::campaign::Record& campaign);
 Msg::BattleActivity ActivityAt(const Config::campaign::Record& campaign, int64_t now);
 Msg::BattleActivities ActivitiesAt(const TableSet& tables, int64_t now);
 
