@@ -61,8 +61,9 @@ protected:
         MoveTo(KMiddle);
         MoveTo(KMiddle + way - direction * speed * 0.2f, 0.3f);
         Wait(0.7f);
-        MoveTo(KMiddle + way, 0.2f);
-        Release();
+        MoveTo(KMiddle + way - direction * speed * Time::KFrameTime, 0.2f - Time::KFrameTime);
+        Input::FeedPointerUp(Testing::FlipY(KMiddle + way));
+        Frame();
     }
 
     static constexpr Vec2 KMiddle{540, 960};
