@@ -5,8 +5,8 @@
 
 namespace {
 
-using testing::ElementsAre, testing::HasSubstr, testing::ThrowsMessage;
 using Testing::DriverError;
+using testing::ElementsAre, testing::HasSubstr, testing::ThrowsMessage;
 
 // Three BUY buttons, of which a veil covers the lowest, and what a player does not see.
 class DriverTest : public Testing::UiTest {

@@ -44,7 +44,8 @@ protected:
     }
     void InitPages(int defaultID) {
         mPages.clear();
-        for (int page = 0; page < 6; ++page) mPages.push_back(Node::Create("page", mCarousel->Content)->Add<LoggedPage>());
+        for (int page = 0; page < 6; ++page)
+            mPages.push_back(Node::Create("page", mCarousel->Content)->Add<LoggedPage>());
         mCarousel->Init(defaultID, mPages);
     }
     float X(int page) const { return mPages[page]->GetNode().AnchoredPosition().x; }
@@ -127,8 +128,9 @@ TEST_F(CarouselTest, AMoveOvershootsAndSurvivesBeingCutShort) {
 
 TEST_F(CarouselTest, SharesDragsWithTheListThatItLiesIn) {
     AddLayout("Test/CarouselLine", R"(<Carousel size="1080 700"><FixedLine/></Carousel>)");
-    const auto list = ShowXml(R"(<VerticalRecyclingList anchor="fill" prefabName="Test/CarouselLine" totalCount="20"/>)")
-                          ->Get<RecyclingList>();
+    const auto list =
+        ShowXml(R"(<VerticalRecyclingList anchor="fill" prefabName="Test/CarouselLine" totalCount="20"/>)")
+            ->Get<RecyclingList>();
     list->RefillCells();
     mCarousel = list->Content().Child(0)->Get<Carousel::Carousel>();
     InitPages(0);

@@ -39,7 +39,8 @@ REGISTER_COMPONENT(FourSectionRuler);
 class RecyclingListTest : public Testing::UiTest {
 protected:
     RecyclingListTest() {
-        for (const auto& [path, name, size] : {std::tuple("Short", "s", "200"), {"Tall", "t", "500"}, {"Page", "p", "800"}}) {
+        for (const auto& [path, name, size] :
+             {std::tuple("Short", "s", "200"), {"Tall", "t", "500"}, {"Page", "p", "800"}}) {
             AddLayout(std::string("Test/") + path,
                       fmt::format(R"(<Image name="{}" size="{}"><NumberedLine/><Text/></Image>)", name, size));
         }
@@ -93,11 +94,15 @@ TEST_F(RecyclingListTest, ComesBackFromBothEndsWhateverItsLength) {
             byWheel ? Scroll(KMiddle, 100) : Drag({540, 1300}, {540, -900});
             Wait(3);
             ASSERT_EQ(Texts().size(), std::min(count, 4));
-            if (count > 0) { EXPECT_NEAR(PointOf(fmt::format("s{}", count - 1)).y, 460 + 200 * std::min(count, 4), 1); }
+            if (count > 0) {
+                EXPECT_NEAR(PointOf(fmt::format("s{}", count - 1)).y, 460 + 200 * std::min(count, 4), 1);
+            }
             byWheel ? Scroll(KMiddle, -100) : Drag({540, 600}, {540, 2800});
             Wait(3);
             ASSERT_EQ(Texts().size(), std::min(count, 4));
-            if (count > 0) { EXPECT_NEAR(PointOf("s0").y, 660, 1); }
+            if (count > 0) {
+                EXPECT_NEAR(PointOf("s0").y, 660, 1);
+            }
         }
     }
 }
@@ -122,9 +127,8 @@ TEST_F(RecyclingListTest, RefillsFromItsFirstLineAndRefreshesInPlace) {
 
 TEST_F(RecyclingListTest, ShowsItsLastLinesAfterShrinkingBelowItsFirst) {
     for (const bool refills : {true, false}) {
-        for (const auto& [count, shown] : {std::pair<int, std::vector<std::string>>(6, {"s2", "s3", "s4", "s5"}),
-                                           {2, {"s0", "s1"}},
-                                           {0, {}}}) {
+        for (const auto& [count, shown] :
+             {std::pair<int, std::vector<std::string>>(6, {"s2", "s3", "s4", "s5"}), {2, {"s0", "s1"}}, {0, {}}}) {
             ShowList(100);
             mList->RefillCells(50);
             mList->totalCount = count;
