@@ -7,6 +7,7 @@
 #include "app/scenes/main_scene.h"
 #include "data/cfg_mgr.h"
 #include "framework/framework.h"
+#include "server/local_server.h"
 
 namespace {
 
@@ -31,11 +32,22 @@ void RegisterScenes() {
 }  // namespace
 
 Game::Game(Engine::World& world, const GameOptions& options) {
-    if (options.mServer) sGameServer = *options.mServer;
+    if (options.mServer) {
+        sGameServer = *options.mServer;
+    } else {
+        mLocalServer = std::make_unique<Server::ServerThread>(Server::Settings{.mDataFolder = LocalServerFolder()});
+        sGameServer = ServerAddress{.mPort = mLocalServer->Port()};
+    }
     XPrivacyStatement::sPageUrl = options.mPrivacyUrl;
 
     Obrim::Translator::Instance().SetTableSource(CfgMgr::GetTable<Config::string_resource>);
     Obrim::SceneHub::Install(std::make_shared<GameScenes>());
     RegisterScenes<Obrim::BoostScene, Obrim::LoginScene, Obrim::MainScene, Obrim::BattleScene>();
     world.LoadScene("BoostScene");
+}
+
+Game::~Game() = default;
+
+std::filesystem::path Game::LocalServerFolder() {
+    return Engine::PrivateFolder() / "server";
 }

@@ -40,6 +40,7 @@ void LockScreen::ShowSpinner(float alpha) {
     if (!mRotateGO) mRotateGO = BundleMgr::LoadBundleAsset(XConsts::RotateGo, canvas, KSpinnerName);
     mRotating = mRotateGO->Get<Rotating>();
     mRotateGO->SetParent(canvas, TKeep::ELocal);
+    mRotateGO->SetAsLastSibling();
     mRotateGO->SetActive(true);
     mRotating->SetRotateIconShow(false);
     mRotating->SetAlpha(alpha);

@@ -44,9 +44,11 @@ TEST_F(ExchangeTest, EveryEndWithoutAnAnswerIsReportedAndGivesItsLockBack) {
     EXPECT_EQ(End(), "lost");
 
     Proxy().Lose(Msg::TheMailListR);
+    ReplySpy superseded;
+    Role().ReqMailList(superseded);
     Role().ReqMailList(mSpy);
-    Role().ReqMailList(mSpy);
-    EXPECT_EQ(End(), "lost, success");
+    EXPECT_EQ(End(), "success");
+    EXPECT_EQ(superseded.Take(), "lost");
     EXPECT_THAT(mLog.Take(), Contains(HasSubstr("Repeat Request")));
     EXPECT_EQ(Proxy().ConnectionCount(), 1);
 

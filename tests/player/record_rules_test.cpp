@@ -3,6 +3,7 @@
 
 #include "data/cfg_mgr.h"
 #include "data/x_game_config.h"
+#include "framework/text/translator.h"
 #include "player/helpers/general_method.h"
 #include "player/helpers/x_loot_mgr.h"
 #include "player/xrole.h"
@@ -19,7 +20,10 @@ using testing::ElementsAre;
 // The rules that need no server: a record is put in directly.
 class RecordTest : public testing::Test {
 protected:
-    RecordTest() { Hold(""); }
+    RecordTest() {
+        Obrim::Translator::Instance().SetTableSource(CfgMgr::GetTable<Config::string_resource>);
+        Hold("");
+    }
 
     void Hold(const std::string& fields) {
         auto record = Support::Make<Msg::RoleInfo>(R"(level: 1 extend_info {

@@ -225,6 +225,8 @@ TEST_F(RequestTest, TheSchedulesPushesReachTheRecord) {
     SkipTime(std::chrono::seconds(Role().GetActiveEventChestList().at(0)->endtime() - Role().CurServerTime() + 5));
     UntilIdle();
     EXPECT_THAT(TakePosts(), testing::Contains(NotificationMsg::EventChestChangeNotify));
+    // The shops have been restocked meanwhile, which no push tells.
+    Role().ReqRefreshEventShop(8);
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 
     Push<Msg::BattleActivity>("Campaign_id: 66");

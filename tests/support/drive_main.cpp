@@ -23,12 +23,26 @@ bool RunScript(Testing::Driver& driver, bool keepsGoing, const std::string& fail
     return isSound;
 }
 
+std::unique_ptr<Testing::Driver> StartGame(const Testing::DriverOptions& options, const std::string& server,
+                                           const std::string& player) {
+    const std::optional<ServerAddress> address = ServerAddress::Parse(server);
+    if (!server.empty() && !address) throw Testing::DriverError(server + " is no server address");
+
+    auto game = std::make_unique<Testing::GameDriver>(options, address);
+    if (player == "new") game->StartNewPlayer();
+    if (player == "beginner") game->StartBeginner();
+    if (player == "veteran") game->StartVeteran();
+    return game;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     Testing::DriverOptions options;
     std::vector<float> screen;
     std::string failureShot;
+    std::string server;
+    std::string player;
     bool isEmpty = false;
     bool keepsGoing = false;
 
@@ -38,13 +52,17 @@ int main(int argc, char** argv) try {
     program.add_option("--seed", options.seed, "The same seed replays the same run");
     program.add_option("--screen", screen, "The screen's width and height")->expected(2);
     program.add_option("--failure-shot", failureShot, "Saves a screenshot there when a command fails");
+    CLI::Option* serverOption = program.add_option("--server", server, "Plays on this server instead of its own");
+    program.add_option("--player", player, "Begins logged in: in the newbie battle, just after it, or at rank 22")
+        ->check(CLI::IsMember({"new", "beginner", "veteran"}))
+        ->excludes(serverOption);
     program.add_flag("--empty", isEmpty, "Does not start the game, so that `show` has the screen to itself");
     program.add_flag("--keep-going", keepsGoing, "Goes on after a failed command");
     CLI11_PARSE(program, argc, argv);
     if (!screen.empty()) options.screenSize = {screen[0], screen[1]};
 
     const auto driver =
-        isEmpty ? std::make_unique<Testing::Driver>(options) : std::make_unique<Testing::GameDriver>(options);
+        isEmpty ? std::make_unique<Testing::Driver>(options) : StartGame(options, server, player);
     const bool isSound = RunScript(*driver, keepsGoing, failureShot);
     driver->Close();
     return isSound ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -55,6 +55,14 @@ void FaultProxy::CutAt(Msg::MsgType type) {
     AddFault(type, [](Delivery& delivery) { delivery.mTo->Close(); });
 }
 
+void FaultProxy::CutInside(Msg::MsgType type) {
+    AddFault(type, [](Delivery& delivery) {
+        const std::string frame = Messages::PackFrame(delivery.mPayload);
+        delivery.mTo->SendBytes(std::string_view(frame).substr(0, frame.size() - 1));
+        delivery.mTo->Close();
+    });
+}
+
 void FaultProxy::Cut() {
     for (const Link& link : std::exchange(mLinks, {})) {
         link.mClient->Close();

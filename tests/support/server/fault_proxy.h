@@ -34,6 +34,8 @@ public:
     void Garble(Msg::MsgType type);
     // Cuts the link in place of passing the message on.
     void CutAt(Msg::MsgType type);
+    // The same after passing on all of its frame but the last byte.
+    void CutInside(Msg::MsgType type);
 
     template <class Message>
     void Rewrite(std::function<void(Message&)> change) {
