@@ -269,10 +269,14 @@ protected:
 
 TEST_P(BrokenLoginTest, EndsLoggedInWithFreshTablesAndNoLock) {
     const LoginStep steps[] = {
-        {Msg::TheVersionCheckR, Msg::TheVersionCheckA}, {Msg::TheDeviceLoginR, Msg::TheDeviceLoginA},
-        {Msg::TheTableR, Msg::TheTableA},               {Msg::TheTableR, Msg::TheTableA, 1},
-        {Msg::TheTableR, Msg::TheTableA, 19},           {Msg::TheRoleInfoR, Msg::TheRoleInfoA},
-        {Msg::TheFriendListR, Msg::TheFriendListA},     {Msg::TheRequestListR, Msg::TheRequestListA},
+        {Msg::TheVersionCheckR, Msg::TheVersionCheckA},
+        {Msg::TheDeviceLoginR, Msg::TheDeviceLoginA},
+        {Msg::TheTableR, Msg::TheTableA},
+        {Msg::TheTableR, Msg::TheTableA, 1},
+        {Msg::TheTableR, Msg::TheTableA, 19},
+        {Msg::TheRoleInfoR, Msg::TheRoleInfoA},
+        {Msg::TheFriendListR, Msg::TheFriendListA},
+        {Msg::TheRequestListR, Msg::TheRequestListA},
     };
     ServeNewerTexts();
     InstallVeteran();
@@ -294,6 +298,7 @@ TEST_P(BrokenLoginTest, EndsLoggedInWithFreshTablesAndNoLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenLoginTest,
-                         testing::Values(TBreak::ECutRequest, TBreak::ECutAnswer, TBreak::EHalfAnswer, TBreak::EGarbleAnswer));
+                         testing::Values(TBreak::ECutRequest, TBreak::ECutAnswer, TBreak::EHalfAnswer,
+                                         TBreak::EGarbleAnswer));
 
 }  // namespace

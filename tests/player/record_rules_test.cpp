@@ -81,7 +81,8 @@ TEST_F(RecordTest, ChangesPostTheirNotificationsInOrder) {
     EXPECT_THAT(PostsDuring([&] { mRole.SetItemNum(Msg::EGold, 0, 0); }), ElementsAre());
     EXPECT_THAT(PostsDuring([&] { mRole.AddItemNum(Msg::EGold, 0, 3); }), ElementsAre(Id::GOLD));
 
-    EXPECT_THAT(PostsDuring([&] { mRole.AddItemNum(Msg::EExp, 0, Support::ExpOfRank(3)); }), ElementsAre(Id::LEVEL, Id::EXP));
+    EXPECT_THAT(PostsDuring([&] { mRole.AddItemNum(Msg::EExp, 0, Support::ExpOfRank(3)); }),
+                ElementsAre(Id::LEVEL, Id::EXP));
     EXPECT_EQ(mRole.GetItemNum(Msg::ELevel), 3);
     EXPECT_EQ(mRole.GetEnergy(Msg::EPVE_Energy)->max(), 31);
     EXPECT_THAT(PostsDuring([&] { mRole.AddItemNum(Msg::ELevel, 0, 2); }), ElementsAre(Id::Energy, Id::LEVEL));
@@ -157,7 +158,8 @@ TEST_F(RecordTest, OneRelicActivityIsListedTheOpenOneOrElseTheNext) {
     const std::pair<const char*, std::vector<int32_t>> cases[] = {
         {"datas { Campaign_id: 2 status: EAS_Opening } datas { Campaign_id: 1 status: EAS_Opening }", {2}},
         {"datas { Campaign_id: 1 NextTime: 1 } datas { Campaign_id: 2 NextTime: 9 status: EAS_Opening }", {2}},
-        {"datas { Campaign_id: 1 NextTime: 500 } datas { Campaign_id: 2 NextTime: 300 } datas { Campaign_id: 3 }", {3, 2}},
+        {"datas { Campaign_id: 1 NextTime: 500 } datas { Campaign_id: 2 NextTime: 300 } datas { Campaign_id: 3 }",
+         {3, 2}},
         {"datas { Campaign_id: 3 IsCloseForever: true } datas { Campaign_id: 4 } datas { Campaign_id: 5 }", {}},
         {"datas { Campaign_id: 66 } datas { Campaign_id: 3 } datas { Campaign_id: 3 }", {3}},
     };

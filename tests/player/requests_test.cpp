@@ -28,7 +28,8 @@ protected:
     }
 
     static Msg::EndBattleR Outcome(int32_t battleId, bool isWon) {
-        return Support::Make<Msg::EndBattleR>(fmt::format("battleId: {} win: {} roundNums: 3", battleId, isWon ? 1 : 0));
+        return Support::Make<Msg::EndBattleR>(
+            fmt::format("battleId: {} win: {} roundNums: 3", battleId, isWon ? 1 : 0));
     }
 };
 
@@ -201,7 +202,8 @@ TEST_F(RequestTest, AnswersThatLackPartsOrNameUnknownRowsAreAppliedAsFarAsTheyGo
     EXPECT_EQ(Role().GetItemNum(Msg::EGem), 12);
 
     const ItemPtr hero = Role().GetItemsByItemType(Msg::EHero).front();
-    AnswerWith<Msg::BuyEventGoodA>(fmt::format("awardItems {{ awardType: EHero awardId: {} awardNum: 1 }}", hero->id()));
+    AnswerWith<Msg::BuyEventGoodA>(
+        fmt::format("awardItems {{ awardType: EHero awardId: {} awardNum: 1 }}", hero->id()));
     Role().ReqBuyEventGood(801, 1, mSpy);
     EXPECT_EQ(End(), "success");
     EXPECT_EQ(hero->nums(), 1);
@@ -258,7 +260,8 @@ protected:
     void Fight() {
         const int32_t battleId = Pick(CfgMgr::Tables().Rows<Config::battle>())->id();
         const bool isWon = mRandom() % 4 != 0;
-        Role().ReqStartBattle(battleId, 0, [this, battleId, isWon] { Role().ReqEndBattle(Outcome(battleId, isWon), mSpy); });
+        Role().ReqStartBattle(battleId, 0,
+                              [this, battleId, isWon] { Role().ReqEndBattle(Outcome(battleId, isWon), mSpy); });
     }
 
     void BuyGood() {
@@ -276,8 +279,12 @@ protected:
             [&] { Role().ReqEvolveItem(card->id(), type, mSpy); },
             [&] { Role().ReqEvolveItem(AnyItem(Msg::ECatalyst)->id(), Msg::ECatalyst, mSpy); },
             [&] { Role().ReqSellItems(type, {card->id()}, mSpy); },
-            [&] { Role().ReqChangeFormation(type, ExtractMothedGetFormationArr(type, mRandom() % 3, card->id()), mSpy); },
-            [&] { Role().ReqOpenChest(Pick(std::array{101, 201, 301, 401, 402, 403}), mSpy); },
+            [&] {
+                Role().ReqChangeFormation(type, ExtractMothedGetFormationArr(type, mRandom() % 3, card->id()), mSpy);
+            },
+            [&] {
+                Role().ReqOpenChest(Pick(std::array{101, 201, 301, 401, 402, 403}), mSpy);
+            },
             [&] { Role().ReqBuyPveEnergy(1, mSpy); },
             [&] { Role().ReqMailList([this] { Role().ReqRecvALLMail(mSpy); }); },
             [&] { Awaken(); },

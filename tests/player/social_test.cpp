@@ -93,7 +93,8 @@ TEST_F(SocialTest, FriendsAreOrderedByLogoutAndNewcomersByBeingOnline) {
 TEST_F(SocialTest, ALeaderRunsAClan) {
     Support::RawClient ada = OtherPlayer("Ada");
     Support::RawClient bo = OtherPlayer("Bo");
-    auto profile = Make<Msg::ClanProfile>("Name: 'Comets' UpperTag: 'CMT' Nation: 1 Des: 'Hi' JoinType: EJoinApplication");
+    auto profile =
+        Make<Msg::ClanProfile>("Name: 'Comets' UpperTag: 'CMT' Nation: 1 Des: 'Hi' JoinType: EJoinApplication");
     Role().ReqClanCreate(profile, mSpy);
     ExpectClanAsOnTheServer("create");
     EXPECT_TRUE(Role().IsLeaderOrViceLeader());
@@ -104,7 +105,8 @@ TEST_F(SocialTest, ALeaderRunsAClan) {
     ExpectClanAsOnTheServer("edit");
 
     for (Support::RawClient* applicant : {&ada, &bo}) {
-        Other<Msg::ClanApplyToJoinA, Msg::ClanApplyToJoinR>(*applicant, fmt::format("clanID: {} msg: 'me'", profile.id()));
+        Other<Msg::ClanApplyToJoinA, Msg::ClanApplyToJoinR>(*applicant,
+                                                            fmt::format("clanID: {} msg: 'me'", profile.id()));
         Role().ReqClanResponseApply(Role().Clan()->applications().events().at(0).time(), Msg::ERO_Agree, mSpy);
         ExpectClanAsOnTheServer("accept");
     }
@@ -135,9 +137,11 @@ TEST_F(SocialTest, ALeaderRunsAClan) {
 
 TEST_F(SocialTest, AMemberFindsAClanJoinsAndIsKicked) {
     Support::RawClient ada = OtherPlayer("Ada");
-    const int64_t clanId = Other<Msg::ClanCreateA, Msg::ClanCreateR>(
-                               ada, "profile { Name: 'Comets' UpperTag: 'CMT' Nation: 1 Des: 'Hi' }")
-                               .clan().profile().id();
+    const int64_t clanId =
+        Other<Msg::ClanCreateA, Msg::ClanCreateR>(ada, "profile { Name: 'Comets' UpperTag: 'CMT' Nation: 1 Des: 'Hi' }")
+            .clan()
+            .profile()
+            .id();
     Role().ReqClanRecommendList(-1, mSpy);
     Role().ReqClanSearch("Comets", mSpy);
     Role().ReqClanInfo(clanId, mSpy);
@@ -147,7 +151,9 @@ TEST_F(SocialTest, AMemberFindsAClanJoinsAndIsKicked) {
     Role().ReqClanJoin(clanId, mSpy);
     ExpectClanAsOnTheServer("join");
     Other<Msg::ClanEditProfileA, Msg::ClanEditProfileR>(
-        ada, fmt::format("profile {{ ID: {} Name: 'Comets' UpperTag: 'CMT' Nation: 1 Des: 'New' JoinType: EJoinApplication }}", clanId));
+        ada, fmt::format(
+                 "profile {{ ID: {} Name: 'Comets' UpperTag: 'CMT' Nation: 1 Des: 'New' JoinType: EJoinApplication }}",
+                 clanId));
     EXPECT_EQ(Role().Clan()->profile().des(), "New");
 
     Watch({NotificationMsg::OnClanChangeToNull, NotificationMsg::ClanOnLeavedNotifyToClan});
@@ -161,8 +167,8 @@ TEST_F(SocialTest, AMemberFindsAClanJoinsAndIsKicked) {
 TEST_F(SocialTest, ClanEventsKeepTheLatestFiftyInRisingTime) {
     Push<Msg::ClanOnJoinedNotifyToPlayer>("clan { profile { ID: 9 } events {} applications {} }");
     std::vector<bool> dropped;
-    UINotificationCenter::Instance().AddEventHandler(NotificationMsg::NewGuildEvent, this,
-                                                     [&](const NewGuildEvent& added) { dropped.push_back(added.isMore); });
+    UINotificationCenter::Instance().AddEventHandler(
+        NotificationMsg::NewGuildEvent, this, [&](const NewGuildEvent& added) { dropped.push_back(added.isMore); });
     for (int time = 1; time <= 50; ++time) Push<Msg::ClanEventNotifyToClan>(fmt::format("e {{ time: {} }}", time));
     const ClanEventPtr oldest = PartOf(Role().Clan(), Role().Clan()->events().events(0));
     dropped.clear();
@@ -197,7 +203,8 @@ TEST_F(SocialTest, PushesCreateNoPartOfAMissingClan) {
 TEST_F(SocialTest, MailsAreFetchedPushedAndClaimedAsOnTheServer) {
     RestartServer([](Server::Settings& settings) { settings.mAdministrators = {OwnId()}; });
     Relogin();
-    const auto gift = Make<Msg::AdminAddGemsR>(fmt::format("destPlayerID: {} gem: 5 mailTitle: 'a' mailDes: 'b'", OwnId()));
+    const auto gift =
+        Make<Msg::AdminAddGemsR>(fmt::format("destPlayerID: {} gem: 5 mailTitle: 'a' mailDes: 'b'", OwnId()));
     Role().ReqAdminAddGems(gift, mSpy);
     EXPECT_EQ(End(), "success");
     EXPECT_THAT(MailIds(), ElementsAre());

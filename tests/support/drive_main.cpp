@@ -61,8 +61,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(program, argc, argv);
     if (!screen.empty()) options.screenSize = {screen[0], screen[1]};
 
-    const auto driver =
-        isEmpty ? std::make_unique<Testing::Driver>(options) : StartGame(options, server, player);
+    const auto driver = isEmpty ? std::make_unique<Testing::Driver>(options) : StartGame(options, server, player);
     const bool isSound = RunScript(*driver, keepsGoing, failureShot);
     driver->Close();
     return isSound ? EXIT_SUCCESS : EXIT_FAILURE;
