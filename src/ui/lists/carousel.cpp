@@ -53,8 +53,7 @@ void Carousel::OnFirstFrame() {
 void Carousel::OnHidden() {
     isScroll = false;
     if (ScollList.empty() || !std::ranges::all_of(ScollList, &FScollObject::rectTransform)) return;
-    AimAt(NowItemID);
-    PlaceOnTheWay(1);
+    JumpTo(NowItemID);
 }
 
 // ---- The pages
@@ -166,7 +165,17 @@ void Carousel::OnScrollDown() {
 
 void Carousel::OnScrollUp() {
     isScroll = false;
+    mouseVector = Vec2(0);
     StartTask(Glide());
+}
+
+void Carousel::MouseMove() {
+    const Vec2 last = std::exchange(mouseVector, Input::PointerPosition());
+    moveVector = last == Vec2(0) ? Vec2(0) : OnAxis(mouseVector - last);
+}
+
+void Carousel::PostionScrollItem(Vec2 shift) {
+    for (const FScollObject& page : ScollList) Place(*page.rectTransform, page.lastpostion + shift);
 }
 
 void Carousel::OnTick() {
@@ -209,9 +218,14 @@ void Carousel::MoveToItemID(int pageID) {
 void Carousel::MoveToItemAtOnce(int pageID) {
     if (ScollList.empty()) return;
     mMove.Stop();
+    JumpTo(pageID);
+    FinishMove(pageID);
+}
+
+void Carousel::JumpTo(int pageID) {
     AimAt(pageID);
     PlaceOnTheWay(1);
-    FinishMove(pageID);
+    for (FScollObject& page : ScollList) page.lastpostion = page.postion;
 }
 
 const FScollObject& Carousel::RecordFor(int pageID) const {
@@ -234,11 +248,15 @@ void Carousel::PlaceOnTheWay(float progress) {
     }
 }
 
+float Carousel::getProgress(float timeScale) const {
+    return BackEaseOut(timeScale, mEaseOutParam);
+}
+
 Task Carousel::Snap(int pageID) {
     AimAt(pageID);
     for (float elapsed = 0; elapsed <= KSnapSeconds;) {
         elapsed += Time::Delta();
-        PlaceOnTheWay(BackEaseOut(elapsed / KSnapSeconds, mEaseOutParam));
+        PlaceOnTheWay(getProgress(elapsed / KSnapSeconds));
         co_await NextFrame();
     }
     FinishMove(pageID);

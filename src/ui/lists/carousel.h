@@ -82,6 +82,10 @@ public:
     void OnScrollUp();
     void OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    // Takes a gesture's movement from the pointer's position instead of the touch.
+    void MouseMove();
+    // Puts every page this far from where it last rested.
+    void PostionScrollItem(Vec2 shift);
 
     void ListFields(Fields& fields) override;
 
@@ -103,7 +107,10 @@ private:
     int NearestID() const;
     const FScollObject& RecordFor(int pageID) const;
     void AimAt(int pageID);
+    // Without telling the pages.
+    void JumpTo(int pageID);
     void PlaceOnTheWay(float progress);
+    float getProgress(float timeScale) const;
     Task Snap(int pageID);
     void FinishMove(int pageID);
     void TellPages(bool pageChanged);
@@ -111,6 +118,8 @@ private:
     bool isScroll = false;
     // What the pages move by in a frame: the touch's movement, and after the release what is left of it.
     Vec2 moveVector{0};
+    // Where MouseMove last found the pointer; (0, 0) between gestures.
+    Vec2 mouseVector{0};
     TaskHandle mMove;
 };
 
