@@ -15,7 +15,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 
-# What every target compiles with. One set of flags lets them all share a precompiled header.
+# What every target compiles with.
 add_library(quellstar_common INTERFACE)
 target_include_directories(quellstar_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_include_directories(quellstar_common SYSTEM INTERFACE ${PROJECT_BINARY_DIR}/generated ${ASIO_INCLUDE_DIR})
