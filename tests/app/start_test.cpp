@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "fixtures/ui_test.h"
+#include "framework/sound/xsetting.h"
+#include "support/driver/game_driver.h"
+#include "ui/ui.h"
+
+namespace {
+
+using GameStart = Testing::DrivenTest<Testing::GameDriver>;
+
+TEST_F(GameStart, TheFirstStartAsksForConsentAndWaitsForIt) {
+    Wait(0.45f);
+    EXPECT_FALSE(Sees("XPrivacyStatement"));
+    Wait(0.15f);
+    EXPECT_TRUE(Sees("XPrivacyStatement"));
+
+    Click("mBtnGo");
+    EXPECT_THAT(OpenedPages(), testing::ElementsAre(testing::MatchesRegex("file:///.*/pages/privacy.html")));
+    Wait(5);
+    EXPECT_TRUE(Obrim::Director::Instance().IsRunning(Obrim::SceneType::EScene_Boost));
+
+    Engine::Settings::SetInt("Language", 0);
+    Click("mBtnAccept");
+    Tap("mBtnAccept");
+    Until("Version:0.1.86");
+    EXPECT_FALSE(Sees("XPrivacyStatement"));
+    EXPECT_EQ(Engine::Settings::GetInt("Language"), 1);
+}
+
+TEST_F(GameStart, ConsentSurvivesAnEndDuringTheFade) {
+    Click("mBtnAccept");
+    Wait(0.1f);
+    ASSERT_TRUE(Obrim::Director::Instance().IsLoading());
+    Restart();
+    Wait(0.7f);
+    EXPECT_FALSE(Sees("XPrivacyStatement"));
+    Until("Version:0.1.86");
+}
+
+TEST_F(GameStart, TheSoundSwitchesSurviveARestart) {
+    const auto volumes = [] {
+        return Vec2(AudioPlayer::Instance()->Volume("Music"), AudioPlayer::Instance()->Volume("SFX"));
+    };
+    Frame();
+    EXPECT_EQ(volumes(), Vec2(1, 1));
+    XSetting::Instance().ToggleMusic();
+    XSetting::Instance().ToggleSfx();
+
+    Restart();
+    Frame();
+    EXPECT_EQ(volumes(), Vec2(0, 0));
+    EXPECT_TRUE(XSoundConst::PlayMusic(XSoundConst::MainBg));
+    AudioPlayer::Instance()->StopMusic();
+    XSetting::Instance().ToggleMusic();
+    EXPECT_EQ(volumes(), Vec2(1, 0));
+    EXPECT_EQ(AudioPlayer::Instance()->MusicId(), "MainBg");
+}
+
+}  // namespace
