@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(Events, TheHubRunsHandlersInOrderAndRemovesTheLastEqualOne) {
-    for (const auto method : {&Events::A, &Events::B, &Events::A}) mHub.AddEventHandler(NotificationMsg::GOLD, this, method);
+    for (const auto method : {&Events::A, &Events::B, &Events::A})
+        mHub.AddEventHandler(NotificationMsg::GOLD, this, method);
     EXPECT_EQ(Post(), "aba");
     mHub.RemoveEventHandler(NotificationMsg::GOLD, this, &Events::A);
     EXPECT_EQ(Post(), "ab");

@@ -108,18 +108,19 @@ TEST_F(Translation, Durations) {
 }
 
 TEST(TextFormat, ABadFormatIsShownAsItIsWritten) {
-    ExpectAll({{Format("{1} {0} {0}", "a", 2), "2 a a"},
-               {Format("{0} {1} {2}", 0.1f, true, Msg::EGear), "0.1 True 1"},
-               {Format("{{{0}}}", 7), "{7}"},
-               {Format("{0}", "{0}"), "{0}"},
-               {Format("{1} {} {x} {-1} {99999999999999999999} } {0", 7), "{1} {} {x} {-1} {99999999999999999999} } {0"}});
+    ExpectAll(
+        {{Format("{1} {0} {0}", "a", 2), "2 a a"},
+         {Format("{0} {1} {2}", 0.1f, true, Msg::EGear), "0.1 True 1"},
+         {Format("{{{0}}}", 7), "{7}"},
+         {Format("{0}", "{0}"), "{0}"},
+         {Format("{1} {} {x} {-1} {99999999999999999999} } {0", 7), "{1} {} {x} {-1} {99999999999999999999} } {0"}});
 }
 
 TEST(TextFormat, NumbersRoundHalfAwayFromZero) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},         {0.04, "0"},      {0.5, "1"},       {2.5, "3"},         {999.5, "1000"},   {1125, "1.13K"},
-        {1235, "1.24K"},  {9999, "10.00K"}, {12345, "12.3K"}, {999999, "1000K"},  {1.5e9, "1.50B"},  {1e15, "1.00AA"},
-        {1e96, "1.00BBB"}, {-0.999, "0"},   {-1500, "-1.50K"}, {-INFINITY, "INF"}, {NAN, "NaN"}};
+        {0, "0"},          {0.04, "0"},      {0.5, "1"},        {2.5, "3"},         {999.5, "1000"},  {1125, "1.13K"},
+        {1235, "1.24K"},   {9999, "10.00K"}, {12345, "12.3K"},  {999999, "1000K"},  {1.5e9, "1.50B"}, {1e15, "1.00AA"},
+        {1e96, "1.00BBB"}, {-0.999, "0"},    {-1500, "-1.50K"}, {-INFINITY, "INF"}, {NAN, "NaN"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(GameMath::GetDoubleString(number), text);
 
     using GameMath::GetDetailedNumberString;
