@@ -22,7 +22,7 @@ protected:
 };
 
 // For a line that shows no data, such as a separator.
-class FixedLine final : public Component, public IScrollCell {
+class FixedLine : public Component, public IScrollCell {
 public:
     void ScrollCellIndex(int) override {}
 };
