@@ -25,7 +25,7 @@ void HeroBack::PaintElement(const Msg::Item& hero) {
 }
 
 void HeroBack::PaintSkills(const ItemPtr& hero) {
-    const DynamicDataPtr data = XRole::GetDynamicData(hero);
+    const ItemDynamicDataPtr data = XRole::GetDynamicData(hero);
     const SkillData& skills = data->SkillData();
 
     mLeaderName->SetText("Leader Skill");

@@ -59,7 +59,7 @@ void XItem::PaintHeroFrame(const Config::item::Record& row) {
 }
 
 void XItem::PaintHeroStats(bool isLarge) {
-    const DynamicDataPtr stats = XRole::GetDynamicData(mItem);
+    const ItemDynamicDataPtr stats = XRole::GetDynamicData(mItem);
     ShowStat(*mHeroAck, stats->mAttack);
     ShowStat(*mHeroRecovery, stats->mRecovery);
     ShowStat(*mHeroHealth, stats->mHp);

@@ -3,6 +3,7 @@
 #include "app/login/login_mediator.h"
 #include "app/scenes/scene_steps.h"
 #include "player/xrole.h"
+#include "screens/main/menu/xmenu.h"
 #include "ui/ui.h"
 
 namespace Obrim {
@@ -23,7 +24,10 @@ void MainScene::OnCreate() {
     XCanvas::Instance->SetState(TCanvasState::Main);
     DropTestCanvas(*this);
     XSoundConst::PlayMusic(XSoundConst::MainBg);
-    if (mIsFirst) CreateFunctionInterface();
+    if (mIsFirst) {
+        CreateFunctionInterface();
+        XMenu::sXMenu->CreateUI();
+    }
 }
 
 void MainScene::OnDestory() {
@@ -49,6 +53,7 @@ void MainScene::OnExitTransitionDidStart() {
 
 void MainScene::CreateFunctionInterface() {
     XCanvas::Instance->CreateFunctionInterface();
+    XMenu::sXMenu->mListGameobject = XCanvas::Instance->mListGameobject;
 }
 
 void MainScene::DoEnterFinish() {
