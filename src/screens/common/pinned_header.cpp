@@ -16,7 +16,8 @@ void PinnedHeader::OnCreated() {
 }
 
 void PinnedHeader::OnLateTick() {
-    const Ref<SectionRuleProvider> rule = mRecyclingList ? mRecyclingList->prefabSource.mPrefabNameRuleProvider : nullptr;
+    const Ref<SectionRuleProvider> rule =
+        mRecyclingList ? mRecyclingList->prefabSource.mPrefabNameRuleProvider : nullptr;
     if (!rule) return;
 
     const float top = mRecyclingList->Viewport().Size().y / 2;

@@ -30,7 +30,8 @@ void XNavigator::OnCreated() {
     sXNavigator = this;
     mOpenStanminaUIFormBtn->mOnClick.Add(this, [] { Windowing::ShowForm("GetStanminaUIForm"); });
     mBtnRank->mOnClick.Add(this, &XNavigator::EventRank);
-    mBtnVip->mOnClick.Add(this, [] { AnimationEffect::ShowTips(Obrim::Translator::Get("COMING_SOON", "COMING SOON")); });
+    mBtnVip->mOnClick.Add(this,
+                          [] { AnimationEffect::ShowTips(Obrim::Translator::Get("COMING_SOON", "COMING SOON")); });
 }
 
 void XNavigator::OnShown() {
