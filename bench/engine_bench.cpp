@@ -1,8 +1,8 @@
 #include <SDL.h>
 
-#include <chrono>
 #include <ctime>
 
+#include "app/game.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer/renderer.h"
 #include "engine/platform/window.h"
@@ -26,10 +26,9 @@ void RunFrameWithoutSubmitting(Application& application) {
     application.GetWindow().GetRenderer().Gather();
 }
 
-// Its first frame is the plain one of a start screen: a backdrop, a logo and a label.
-const Probe KEngineStart("engine-start", [](void (*reachGoal)()) {
+const Probe KGameStart("game-start", [](void (*reachGoal)()) {
     Application application({});
-    application.GetWorld().LoadScene("Start");
+    const Game game(application.GetWorld(), {});
     RunFrame(application);
     reachGoal();
 });
@@ -46,7 +45,7 @@ const Probe KBareStart("bare-start", [](void (*reachGoal)()) {
 });
 
 MEASURE(Start) {
-    const ProcessComparison start = CompareProcesses(KEngineStart, KBareStart);
+    const ProcessComparison start = CompareProcesses(KGameStart, KBareStart);
     Report("start to first frame, against a bare SDL window", start.time, 1.5);
     Report("peak memory by then, against a bare SDL window", start.peakMemory, std::nullopt);
 }
@@ -81,7 +80,7 @@ MEASURE(IdleWork) {
 MEASURE(Sleep) {
     constexpr float KSeconds = 2;
     Application application({});
-    application.GetWorld().LoadScene("Start");
+    application.GetWorld().LoadScene("Still");
     application.Capture();
     Timer::After(KSeconds, Device::Quit);
 

@@ -6,6 +6,7 @@
 
 #include "engine/resources/resource_files.h"
 #include "measure.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ int main(int argc, char** argv) try {
     spdlog::set_level(spdlog::level::err);
     Engine::ResourceFiles::SetOverlay(QUELLSTAR_BENCH_RESOURCES);
     if (argc == 3 && argv[1] == Bench::KProbeOption) Bench::Probe::Run(argv[2]);
+
+    // Keeps every run, a probe's too, away from the player's own files.
+    const TempFolder dataFolder;
+    setenv("XDG_DATA_HOME", dataFolder.Path().c_str(), 1);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

@@ -227,6 +227,8 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected) {
     const auto addToDrawList = [&](std::span<Vertex> corners) {
         for (Vertex& corner : corners) {
             corner.position = Vec3(mViewport.ToWindow(OnScreen(corner.position)), 0);
+            // The software renderer drops the fractions of places and sizes, which would open seams.
+            if (mResources.isSoftware) corner.position = glm::round(corner.position);
             corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
             corner.color.a *= mSurroundings.alpha;
         }
