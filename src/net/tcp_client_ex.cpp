@@ -71,9 +71,9 @@ void TCPClientEx::BeginConnect(const std::string& address, uint16_t port) {
         return;
     }
     mFrames = Messages::FrameReader(KMaxPayloadSize);
-    mHasHeader = false;
+    readedHead = false;
     mUnsent.clear();
-    mIdleTime = 0;
+    dur = 0;
     mSocket = std::make_unique<Socket>();
     mSocket->mResult = Socket::TResult::EPending;
     mSocket->mWorker = std::thread(&Socket::Connect, mSocket.get(), address, port);
@@ -97,8 +97,8 @@ void TCPClientEx::Update(float delta) {
     if (mIsOpen) Receive();
     if (!mIsOpen) return;
 
-    mIdleTime += delta;
-    if (mIdleTime >= timeOut) {
+    dur += delta;
+    if (dur >= timeOut) {
         spdlog::error("Disconnect cause timeout{}", static_cast<int>(timeOut));
         Disconnect();
     }
@@ -128,8 +128,8 @@ void TCPClientEx::Receive() {
 bool TCPClientEx::DeliverPayloads() {
     const auto deadline = std::chrono::steady_clock::now() + KPumpBudget;
     while (const std::optional<std::string> payload = mFrames.Next()) {
-        mHasHeader = false;
-        mIdleTime = 0;
+        readedHead = false;
+        dur = 0;
         Engine::Guarded([&] {
             try {
                 if (OnMsgReceived) OnMsgReceived(*payload);
@@ -144,9 +144,9 @@ bool TCPClientEx::DeliverPayloads() {
         Disconnect();
         return false;
     }
-    if (!mHasHeader && mFrames.PendingSize() >= Messages::KFrameHeaderSize) {
-        mHasHeader = true;
-        mIdleTime = 0;
+    if (!readedHead && mFrames.PendingSize() >= Messages::KFrameHeaderSize) {
+        readedHead = true;
+        dur = 0;
     }
     return true;
 }

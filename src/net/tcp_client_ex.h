@@ -52,7 +52,8 @@ private:
     std::unique_ptr<Socket> mSocket;
     bool mIsOpen = false;
     Messages::FrameReader mFrames{KMaxPayloadSize};
-    bool mHasHeader = false;
+    bool readedHead = false;
     std::string mUnsent;
-    float mIdleTime = 0;
+    // The idle time, in seconds.
+    float dur = 0;
 };

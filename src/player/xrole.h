@@ -387,6 +387,7 @@ private:
     Task IE_ReqEndBattle(const Msg::EndBattleR& request, Reply<Msg::EndBattleA> reply);
     Task IE_ReqSupporterList(Reply<Msg::SupporterListA> reply);
     void ApplyBattleEnd(int32_t battleId, const Msg::EndBattleA& answer);
+    static std::strong_ordering _CompareCampainIdBySortValue(int32_t firstId, int32_t secondId);
     void HandleBattleActivity(const Msg::BattleActivity& push);
 
     void ReplaceClan(const Msg::Clan& clan);

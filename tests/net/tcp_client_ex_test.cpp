@@ -41,9 +41,7 @@ protected:
 
     Support::FrameSocket Connect() {
         Attempt();
-        while (true) {
-            if (auto peer = mListener.Accept()) return std::move(*peer);
-        }
+        return mListener.AwaitClient();
     }
 
     ErrorLog mLog;

@@ -128,6 +128,11 @@ ActivityPtr XRole::CampaignActiveData(int32_t campaignId) const {
     return Record().Find(Record()->battle_activities().datas(), &Msg::BattleActivity::campaign_id, campaignId);
 }
 
+// Both campaigns must have a row.
+std::strong_ordering XRole::_CompareCampainIdBySortValue(int32_t firstId, int32_t secondId) {
+    return GetCampaignRecordByID(firstId)->sort_val() <=> GetCampaignRecordByID(secondId)->sort_val();
+}
+
 std::vector<int32_t> XRole::GetShowCampainIds() const {
     std::vector<ListedActivity> activities;
     for (const Msg::BattleActivity& activity : Record()->battle_activities().datas()) {
@@ -136,13 +141,14 @@ std::vector<int32_t> XRole::GetShowCampainIds() const {
         if (campaign->campaign_type() != Msg::ECampaignType_ENewbie) activities.push_back({&activity, campaign});
     }
     for (const Msg::TCampaignType type : KExclusiveTypes) KeepOneOfType(activities, type);
-    std::ranges::stable_sort(activities, {}, [](const ListedActivity& entry) { return entry.mCampaign->sort_val(); });
 
     std::vector<int32_t> ids;
     for (const ListedActivity& entry : activities) {
         const int32_t id = entry.mActivity->campaign_id();
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     }
+    std::ranges::stable_sort(
+        ids, [](int32_t first, int32_t second) { return std::is_lt(_CompareCampainIdBySortValue(first, second)); });
     return ids;
 }
 

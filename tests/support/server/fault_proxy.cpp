@@ -27,6 +27,7 @@ void FaultProxy::Settle(Server::LocalServer& server) {
     // Bounded, because bytes may also be waiting for a client that only its own test can step.
     constexpr int KMaxRounds = 1000;
     for (int round = 0; round < KMaxRounds; ++round) {
+        mFence.Pass();
         const bool hasProxyMoved = Step();
         if (!server.Step() && !hasProxyMoved && !server.IsBusy()) return;
     }

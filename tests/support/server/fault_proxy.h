@@ -78,6 +78,7 @@ private:
 
     uint16_t mServerPort;
     FrameListener mListener;
+    LoopbackFence mFence;
     std::vector<Link> mLinks;
     std::list<Fault> mFaults;
     std::vector<Delivery> mDelayed;

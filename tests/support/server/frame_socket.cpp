@@ -3,6 +3,7 @@
 #include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <thread>
 
 #include "messages/wire.h"
 
@@ -124,6 +125,18 @@ std::optional<FrameSocket> FrameListener::Accept() {
     if (error) return std::nullopt;
     MakeImmediate(accepted.mState->mSocket);
     return accepted;
+}
+
+FrameSocket FrameListener::AwaitClient() {
+    while (true) {
+        if (std::optional<FrameSocket> client = Accept()) return std::move(*client);
+        std::this_thread::yield();
+    }
+}
+
+void LoopbackFence::Pass() {
+    mEntry.SendPayload("");
+    while (mExit.IsOpen() && !mExit.Receive()) std::this_thread::yield();
 }
 
 }  // namespace Support

@@ -47,10 +47,24 @@ public:
     // While it is not listening, attempts to connect fail.
     void SetListening(bool isListening);
     std::optional<FrameSocket> Accept();
+    // For a client that has connected already.
+    FrameSocket AwaitClient();
 
 private:
     struct State;
     std::unique_ptr<State> mState;
+};
+
+// A busy system may hand loopback bytes over some time after they were written, but it keeps their order. So when a
+// byte has passed through this connection, what the thread wrote to others before it has arrived too.
+class LoopbackFence {
+public:
+    void Pass();
+
+private:
+    FrameListener mListener;
+    FrameSocket mEntry = FrameSocket::Connect(mListener.Port());
+    FrameSocket mExit = mListener.AwaitClient();
 };
 
 }  // namespace Support
