@@ -76,6 +76,10 @@ Ref<BaseUIForm> UIManager::FindLoadedForm(std::string_view uiFormName) const {
     return found == _DicALLUIForms.end() ? nullptr : found->second;
 }
 
+bool UIManager::IsOnStack(const BaseUIForm& form) const {
+    return std::find(_StaCurrentUIForms.begin(), _StaCurrentUIForms.end(), &form) != _StaCurrentUIForms.end();
+}
+
 Ref<BaseUIForm> UIManager::LoadForm(std::string_view uiFormName) {
     const std::string className(uiFormName.substr(0, uiFormName.rfind(SysDefine::KInstanceMark)));
     const Ref<Node> node = BundleMgr::LoadUIAsset("Prefabs/UIForm/" + className, false);

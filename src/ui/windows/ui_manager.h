@@ -30,6 +30,8 @@ public:
 
     // Empty until the form's first opening.
     Ref<BaseUIForm> FindLoadedForm(std::string_view uiFormName) const;
+    // Also while a form above hides it. A form that is being closed has left the stack by its Hiding notice.
+    bool IsOnStack(const BaseUIForm& form) const;
     int ShowALLUIFormCount() const { return static_cast<int>(_DicALLUIForms.size()); }
     int ShowCurrentUIFormsCount() const { return static_cast<int>(_DicCurrentShowUIForms.size()); }
     int ShowCurrentStackUIFormsCount() const { return static_cast<int>(_StaCurrentUIForms.size()); }
