@@ -11,8 +11,9 @@
 #include "ui/windows/base_ui_form.h"
 
 // What the hero editor and the relic editor share: a carousel of the six teams' slots over a list of the player's
-// cards. Two taps, on slots or cards, move, swap or add one; taps change only a draft, which goes to the server when the
-// editor is left. An editor is a panel of the teams page, shown and hidden in place and never by the window manager.
+// cards. Two taps, on slots or cards, move, swap or add one; taps change only a draft, which goes to the server when
+// the editor is left. An editor is a panel of the teams page, shown and hidden in place and never by the window
+// manager.
 class FormationEditor : public Windowing::PageForm {
 public:
     static constexpr int KNone = -1;
@@ -90,7 +91,8 @@ private:
     const Msg::TItemType mType;
     const std::string mPageLayout;
 
-    // The draft: the ids, slot by slot, of each team that has had a row since the last Refresh. The others are as saved.
+    // The draft: the ids, slot by slot, of each team that has had a row since the last Refresh. The others are as
+    // saved.
     std::map<int, std::vector<int32_t>> mDicDicFormationUpIdSingle;
     // The row that each team had last. That of the team in the centre is still its own.
     std::map<int, Ref<SlotRow>> mDicFormationIndexList;
