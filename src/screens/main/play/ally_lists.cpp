@@ -5,22 +5,26 @@
 
 namespace {
 
-class PrefabNameRulerOfExpedition final : public SectionRuler {
-public:
-    PrefabNameRulerOfExpedition() : SectionRuler({"Prefabs/Main/expeditionUpGrid", "Prefabs/Main/heroGrid"}) {}
+class AllyRuler : public SectionRuler {
+protected:
+    explicit AllyRuler(std::vector<std::string> templates) : SectionRuler(std::move(templates)) {}
 
 private:
-    std::vector<int> CountLines() override { return {1, 1}; }
+    std::vector<int> CountLines() override { return std::vector<int>(mPartPrefabName.size(), 1); }
+    // No screen refreshes these lists, so the ruler fills its own.
+    void OnFirstFrame() override { ScrollRect()->RefillCells(); }
 };
 
-class PrefabNameRulerOfSelectAlly final : public SectionRuler {
+class PrefabNameRulerOfExpedition final : public AllyRuler {
+public:
+    PrefabNameRulerOfExpedition() : AllyRuler({"Prefabs/Main/expeditionUpGrid", "Prefabs/Main/heroGrid"}) {}
+};
+
+class PrefabNameRulerOfSelectAlly final : public AllyRuler {
 public:
     PrefabNameRulerOfSelectAlly()
-        : SectionRuler({"Prefabs/Main/quickLoot", "Prefabs/Main/guildMembers", "Prefabs/Main/friends",
-                        "Prefabs/Main/heroGrid"}) {}
-
-private:
-    std::vector<int> CountLines() override { return {1, 1, 1, 1}; }
+        : AllyRuler({"Prefabs/Main/quickLoot", "Prefabs/Main/guildMembers", "Prefabs/Main/friends",
+                     "Prefabs/Main/heroGrid"}) {}
 };
 
 class XItemLine_SelectAlly final : public XItemLine_Base {
