@@ -21,6 +21,7 @@ public:
     std::vector<Ref<XItem>> mListHeroGridSingle;
     // For each position, the loot card that stands in for an experience card; only feed lists have these.
     std::vector<Ref<XItem>> mListXItemTwo;
+    bool mIsDelayScrollCellIndex = false;
 
 protected:
     explicit XItemLine_Base(TType type) : mType(type) {}
@@ -44,7 +45,6 @@ private:
     static constexpr int KNoIndex = -1;
 
     const TType mType;
-    bool mIsDelayScrollCellIndex = false;
     int mWillDoIndex = KNoIndex;
     double mLastSetTime = 0;
 };
