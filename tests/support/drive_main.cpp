@@ -1,3 +1,4 @@
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -45,6 +46,7 @@ int main(int argc, char** argv) try {
     std::string player;
     bool isEmpty = false;
     bool keepsGoing = false;
+    bool isVerbose = false;
 
     CLI::App program("Plays Quellstar without a display, under a simulated clock.");
     program.footer(Testing::CommandHelp());
@@ -58,7 +60,9 @@ int main(int argc, char** argv) try {
         ->excludes(serverOption);
     program.add_flag("--empty", isEmpty, "Does not start the game, so that `show` has the screen to itself");
     program.add_flag("--keep-going", keepsGoing, "Goes on after a failed command");
+    program.add_flag("--verbose", isVerbose, "Prints the whole log, not only warnings and errors");
     CLI11_PARSE(program, argc, argv);
+    if (!isVerbose) spdlog::set_level(spdlog::level::warn);
     if (!screen.empty()) options.screenSize = {screen[0], screen[1]};
 
     const auto driver = isEmpty ? std::make_unique<Testing::Driver>(options) : StartGame(options, server, player);
