@@ -1,5 +1,7 @@
 #include <array>
 
+#include "engine/graphics/renderer/renderer.h"
+#include "engine/platform/window.h"
 #include "framework/util/data_dirty.h"
 #include "measure.h"
 #include "player/xrole.h"
@@ -34,12 +36,12 @@ public:
     // Each frame is wheeled on by a whole line, so that it recycles one.
     Comparison CompareFrames(bool isDrawn) {
         constexpr int KRounds = 41;
-        constexpr float KNotchesPerLine = 4;
+        constexpr float KNotchesPerLine = 2.9f;
         const auto scrollingFrame = [&] {
             Input::FeedPointerMove(Screen::Bounds().Center());
             Input::FeedWheel(-KNotchesPerLine);
             GetApplication().Step();
-            if (isDrawn) GetApplication().Capture();
+            if (isDrawn) Draw();
         };
         mTurn = 0;
         ShowNextRecord();
@@ -47,13 +49,19 @@ public:
     }
 
 private:
+    void Draw() {
+        Engine::Renderer& renderer = GetApplication().GetWindow().GetRenderer();
+        renderer.DrawFrame();
+        ReadOnePixel(renderer.Target());
+    }
+
     void ShowNextRecord() {
         constexpr int KFirstLine = 8;
         XRole::instance()->SetRoleInfo(mRecords[mTurn++ % mRecords.size()]);
         DataDirty::TeamDirgy = true;
         Dravel::sDravel->RefreshInterfaceInfo();
         XTeams::sXTeams->mLVS->RefillCells(KFirstLine);
-        // The change of record leaves the caches cold, the more so the larger it is.
+        // The frame that follows a change of record is not the one to time.
         GetApplication().Step();
         GetApplication().Capture();
     }

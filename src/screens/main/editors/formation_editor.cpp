@@ -32,9 +32,18 @@ void FormationEditor::OnFirstFrame() {
 void FormationEditor::Open() {
     // The profile lies over an open editor, and leads to both.
     if (const Ref<FormationEditor> open = XTeams::sXTeams->OpenEditor()) open->SetActive(open == this);
-    XMenu::sXMenu->SetActive(false);
     SetActive(true);
     Refresh();
+}
+
+// The tab bar is away for just as long as an editor is seen. The profile can lead from under one to another tab, where
+// the player would be stranded without it.
+void FormationEditor::OnShown() {
+    XMenu::sXMenu->SetActive(false);
+}
+
+void FormationEditor::OnHidden() {
+    if (XMenu::sXMenu) XMenu::sXMenu->SetActive(true);
 }
 
 void FormationEditor::Refresh() {
@@ -106,7 +115,6 @@ void FormationEditor::EventBack() {
     // The page shows the team that the editor was left on, as it was saved, until the answer comes.
     XTeams::sXTeams->RefreshCarousel();
     SetActive(false);
-    XMenu::sXMenu->SetActive(true);
 }
 
 void FormationEditor::SwitchTo(FormationEditor& other) {

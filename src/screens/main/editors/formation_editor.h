@@ -64,6 +64,9 @@ protected:
     void SwitchTo(FormationEditor& other);
 
 private:
+    void OnShown() override;
+    void OnHidden() override;
+
     void EventBack();
     void EventDetails();
     void EventUnequip();

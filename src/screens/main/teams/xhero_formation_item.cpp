@@ -71,26 +71,31 @@ void XHeroFormationItem::OnPageExchange(int page) {
 
 void XHeroFormationItem::OnClick() {
     if (IsInEditor()) {
-        SetSlotTaps([](int slot) { XEditHeroes::sXEditHeroes->OnSlotClick(slot); });
+        AddEventEditHeroes();
         AddCloseEvent(*XEditHeroes::sXEditHeroes);
     } else if (ViewedPlayer()) {
-        SetSlotTaps([this](int slot) { OnOtherPlayersSlotClick(slot); });
+        AddEventForLookOtherHeroes();
     } else {
-        SetSlotTaps([this](int slot) { OnOwnSlotClick(slot); });
+        AddEventTeams();
     }
+}
+
+void XHeroFormationItem::AddEventEditHeroes() {
+    SetSlotTaps([](int slot) { XEditHeroes::sXEditHeroes->OnSlotClick(slot); });
 }
 
 // In the profile, the window that opens hides the profile's.
-void XHeroFormationItem::OnOwnSlotClick(int slot) {
-    if (IsFilled(slot)) {
-        CardWindows::OpenTeamHero(mListXItem[slot]->mItem, mTPosition, slot);
-    } else {
+void XHeroFormationItem::AddEventTeams() {
+    SetSlotTaps([this](int slot) {
+        if (IsFilled(slot)) return CardWindows::OpenTeamHero(mListXItem[slot]->mItem, mTPosition, slot);
         Windowing::ShowForm<XAddCard>()->Refresh(slot, mTPosition);
-    }
+    });
 }
 
-void XHeroFormationItem::OnOtherPlayersSlotClick(int slot) {
-    if (IsFilled(slot)) CardWindows::OpenOtherPlayersHero(mListXItem[slot]->mItem, mMsgFormation);
+void XHeroFormationItem::AddEventForLookOtherHeroes() {
+    SetSlotTaps([this](int slot) {
+        if (IsFilled(slot)) CardWindows::OpenOtherPlayersHero(mListXItem[slot]->mItem, mMsgFormation);
+    });
 }
 
 void XHeroFormationItem::OnBeginDrag(const PointerEvent& event) {

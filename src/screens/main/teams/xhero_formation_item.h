@@ -34,8 +34,9 @@ private:
     Ref<XTeamFormation> Block() const;
     RoleInfoPtr ViewedPlayer() const;
 
-    void OnOwnSlotClick(int slot);
-    void OnOtherPlayersSlotClick(int slot);
+    void AddEventEditHeroes();
+    void AddEventTeams();
+    void AddEventForLookOtherHeroes();
     void ResetSibling();
 
     FormationPtr mMsgFormation;

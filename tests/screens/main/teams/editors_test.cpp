@@ -171,11 +171,20 @@ TEST_F(TeamsTest, ARefusedSaveLeavesTheTeamsAsTheyWere) {
     TapCard('A');
     Proxy().Rewrite<Msg::ChangeFormationA>([](Msg::ChangeFormationA& answer) {
         answer.set_err(-3);
-        answer.set_errstr("ERR_GEM_UNENOUGH");
+        answer.set_err_str("ERR_GEM_UNENOUGH");
     });
     LeaveEditor();
     Until("Not enough gems.");
     EXPECT_EQ(ShownOnPage(), "AB..C");
+}
+
+TEST_F(TeamsTest, TheTabBarReturnsWhenAWindowLeadsAwayFromAnOpenEditor) {
+    StartWithLetters();
+    OpenEditor(Msg::EHero);
+    XMenu::sXMenu->OpenFunctionByIndex(XMenu::PLAY);
+    Click("XMenu/CARDS");
+    EXPECT_TRUE(Sees("EDIT HEROES"));
+    EXPECT_FALSE(Sees("XMenu"));
 }
 
 TEST_F(TeamsTest, ALockedRelicSlotOnlyTellsItsRankAndAnEmptiedOneShowsItsCaptionAgain) {

@@ -14,7 +14,7 @@ TEST_F(TeamsTest, AVerticalDragOnTheTeamScrollsTheListAndRecyclesItsLines) {
     // At 45 degrees.
     const Vec2 leader = PointOf("slot4");
     Drag(leader, leader - Vec2(400, 400), 0.3f, 0.1f);
-    EXPECT_EQ(XRole::sCurFormationIndex, 0);
+    EXPECT_EQ(*XRole::sCurFormationIndex, 0);
     EXPECT_GT(list.VerticalNormalizedPosition(), 0);
 
     std::set<Node*> lines;
@@ -145,7 +145,7 @@ TEST_F(ProfileBlockTest, AnotherPlayersTeamsAreReadOnlyHoweverOddTheirRecord) {
 
     const Ref<XTeamFormation> block = OpenProfile(other);
     Swipe(4);
-    EXPECT_EQ(XRole::sCurFormationIndex, 4);
+    EXPECT_EQ(*XRole::sCurFormationIndex, 4);
     EXPECT_TRUE(Sees("RANK 15"));
     EXPECT_FALSE(Sees("XHeroFormationItem/plus"));
     Click("slot4");
@@ -154,7 +154,7 @@ TEST_F(ProfileBlockTest, AnotherPlayersTeamsAreReadOnlyHoweverOddTheirRecord) {
     EXPECT_EQ(Role().OtherRoleInfo(), nullptr);
 
     Close(*block);
-    EXPECT_EQ(XRole::sCurFormationIndex, 0);
+    EXPECT_EQ(*XRole::sCurFormationIndex, 0);
 
     // These rows were made before the teams page had a block.
     OpenTeams();
