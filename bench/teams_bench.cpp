@@ -33,22 +33,26 @@ public:
         mRecords = {WithHeroes(veteran, 5'000), WithHeroes(veteran, 60)};
     }
 
-    // Each frame is wheeled on by a whole line, so that it recycles one.
     Comparison CompareFrames(bool isDrawn) {
         constexpr int KRounds = 41;
-        constexpr float KNotchesPerLine = 2.9f;
-        const auto scrollingFrame = [&] {
-            Input::FeedPointerMove(Screen::Bounds().Center());
-            Input::FeedWheel(-KNotchesPerLine);
-            GetApplication().Step();
+        const auto frame = [&] {
+            ScrollOneLine();
             if (isDrawn) Draw();
         };
         mTurn = 0;
         ShowNextRecord();
-        return Compare(scrollingFrame, scrollingFrame, KRounds, [this] { ShowNextRecord(); });
+        return Compare(frame, frame, KRounds, [this] { ShowNextRecord(); });
     }
 
 private:
+    // A frame that recycles a line.
+    void ScrollOneLine() {
+        constexpr float KNotchesPerLine = 2.9f;
+        Input::FeedPointerMove(Screen::Bounds().Center());
+        Input::FeedWheel(-KNotchesPerLine);
+        GetApplication().Step();
+    }
+
     void Draw() {
         Engine::Renderer& renderer = GetApplication().GetWindow().GetRenderer();
         renderer.DrawFrame();
@@ -56,14 +60,15 @@ private:
     }
 
     void ShowNextRecord() {
-        constexpr int KFirstLine = 8;
+        constexpr int KWarmUpFrames = 10;
         XRole::instance()->SetRoleInfo(mRecords[mTurn++ % mRecords.size()]);
         DataDirty::TeamDirgy = true;
         Dravel::sDravel->RefreshInterfaceInfo();
-        XTeams::sXTeams->mLVS->RefillCells(KFirstLine);
-        // The frame that follows a change of record is not the one to time.
-        GetApplication().Step();
+        XTeams::sXTeams->mLVS->RefillCells(0);
+        // Loading a record empties the processor's caches, the more so the larger it is. That is not the frame's cost.
+        for (int frame = 0; frame < KWarmUpFrames; ++frame) ScrollOneLine();
         GetApplication().Capture();
+        ScrollOneLine();
     }
 
     std::array<Msg::RoleInfo, 2> mRecords;
