@@ -4,6 +4,7 @@
 #include "data/x_consts.h"
 #include "data/x_game_config.h"
 #include "framework/resources/bundle_mgr.h"
+#include "framework/text/format.h"
 #include "player/xrole.h"
 #include "ui/widgets/newbie_rect.h"
 
@@ -56,6 +57,20 @@ SpritePtr GetSortIcon(bool isSorting) {
     return GetMainAtlasSprite(isSorting ? "sortGreen" : "sortNormal");
 }
 
+std::string GetHeroTypeAndRace(const Config::item::Record& row) {
+    return XConsts::GetHeroTypeName(static_cast<Msg::TTag_HeroType>(row.tag_herotype())) + ", " +
+           XConsts::GetHeroRaceName(static_cast<Msg::TTag_HeroRace>(row.tag_herorace()));
+}
+
+std::string GetLevelText(int32_t level, int32_t cap) {
+    return level >= cap ? "LV MAX" : Format("LV {0} / {1}", level, cap);
+}
+
+float GetExpShare(const Msg::Item& card, int32_t cap) {
+    const int32_t nextExp = card.powerup_level() >= cap ? 0 : XRole::GetHeroOrGearNextExp(card);
+    return nextExp > 0 ? static_cast<float>(card.remainexp()) / static_cast<float>(nextExp) : 1;
+}
+
 void SetStarNum(std::span<const Ref<Node>> stars, int curStar) {
     for (int index = 0; index < std::ssize(stars); ++index) stars[index]->SetActive(index < curStar);
 }
@@ -68,6 +83,10 @@ void RefreshStarNums(std::span<const Ref<Node>> stars, int curStar, int maxStar,
     SetStarNum(stars, curStar);
 }
 
+void ShowPoints(std::span<const Ref<Image>> dots, size_t pageCount) {
+    for (size_t dot = 0; dot < dots.size(); ++dot) dots[dot]->SetActive(dot < pageCount);
+}
+
 void RefreshPoint(std::span<const Ref<Image>> dots, int index) {
     const Color grey{KUnselectedGrey, KUnselectedGrey, KUnselectedGrey};
     for (int dot = 0; dot < std::ssize(dots); ++dot) dots[dot]->SetColor(dot == index ? Colors::KWhite : grey);
@@ -76,6 +95,12 @@ void RefreshPoint(std::span<const Ref<Image>> dots, int index) {
 bool RefreshCoinIcon(Msg::TItemType type, int32_t coinId, Image& icon, int32_t cost) {
     if (const auto sprite = CoinSprite(type, coinId)) icon.SetSprite(*sprite);
     return OwnedCoins(type, coinId) >= cost;
+}
+
+void ShowSellPrice(const Msg::Item& card, Image& coin, Text& amount) {
+    const Msg::AwardItem proceeds = XGameConfig::GetSellInfo(card);
+    amount.SetText(" " + std::to_string(proceeds.awardnum()));
+    RefreshCoinIcon(proceeds.awardtype(), proceeds.awardid(), coin);
 }
 
 void RefreshPrompt(bool isPrompt, Node& target) {

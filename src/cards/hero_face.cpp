@@ -70,16 +70,13 @@ void XItem::PaintHeroStats(bool isLarge) {
 }
 
 void XItem::PaintHeroLevel(const ItemRow& row, bool isLarge) {
-    const int32_t level = mItem->powerup_level();
     const int32_t cap = XGameConfig::MaxLevelOfStaticItem(row);
-    const bool isAtCap = level >= cap;
-    const int32_t nextExp = isAtCap ? 0 : XRole::GetHeroOrGearNextExp(*mItem);
-    mExpIcon->SetFill(nextExp > 0 ? static_cast<float>(mItem->remainexp()) / static_cast<float>(nextExp) : 1);
+    mExpIcon->SetFill(General::GetExpShare(*mItem, cap));
 
     mHeroLv1->GetNode().Parent()->SetActive(isLarge);
     mHeroLv2->GetNode().Parent()->SetActive(!isLarge);
     Text& label = isLarge ? *mHeroLv1 : *mHeroLv2;
-    label.SetText(isAtCap ? "LV MAX" : Format("LV {0} / {1}", level, cap));
+    label.SetText(General::GetLevelText(mItem->powerup_level(), cap));
     if (isLarge) mExpIcon->SetSprite(General::GetElementSprite(XConsts::HeroExp, row->element_type()));
 }
 
@@ -91,8 +88,7 @@ void XItem::PaintHeroBadges(const Config::item::Record& row, bool isLarge) {
     mHeroTypeBg->SetActive(isLarge);
     if (isLarge) {
         mHeroTypeBg->SetSprite(General::GetElementSprite(XConsts::HeroFrameTypeRace, row.element_type()));
-        mHeroType->SetText(XConsts::GetHeroTypeName(static_cast<Msg::TTag_HeroType>(row.tag_herotype())) + ", " +
-                           XConsts::GetHeroRaceName(static_cast<Msg::TTag_HeroRace>(row.tag_herorace())));
+        mHeroType->SetText(General::GetHeroTypeAndRace(row));
     }
 
     mHeroMode1->GetNode().SetLocalScale(KSkillIconScale);
@@ -124,5 +120,14 @@ void XItem::OnClick_PackRewardShow() {
     mFlip.Kill();
     mFlip = Tweens::LocalRotate(*mRectTraHero, mIfBack ? KTurnedOver : Vec3(0), KFlipTime);
     // Not the shared timer: a show cancels that, and would leave the card turned with the wrong side up.
-    CallAfter(KFlipSwapDelay, [this, isBack = mIfBack] { ShowSide(isBack); });
+    CallAfter(KFlipSwapDelay, [this, isBack = mIfBack] {
+        if (mFlip.IsActive()) ShowSide(isBack);
+    });
+}
+
+void XItem::ResetFrontBack() {
+    mIfBack = false;
+    mFlip.Kill();
+    mRectTraHero->SetLocalRotation(Vec3(0));
+    SetFront();
 }

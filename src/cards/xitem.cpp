@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cards/card_painting.h"
-#include "data/x_game_config.h"
 #include "framework/resources/extensions.h"
 #include "player/xrole.h"
 
@@ -123,7 +122,5 @@ void XItem::ShowLootLeft(std::span<const int32_t> chosenIds) {
 }
 
 void XItem::ExtractMothedShowSellInfo(Msg::TItemType itemType, int32_t id) {
-    const Msg::AwardItem proceeds = XGameConfig::GetSellInfo(*XRole::instance()->GetItemAnyway(itemType, id));
-    mSellMoney->SetText(" " + std::to_string(proceeds.awardnum()));
-    General::RefreshCoinIcon(proceeds.awardtype(), proceeds.awardid(), *mSellCoin);
+    General::ShowSellPrice(*XRole::instance()->GetItemAnyway(itemType, id), *mSellCoin, *mSellMoney);
 }

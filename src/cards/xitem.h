@@ -44,6 +44,8 @@ public:
     void SetBack() { ShowSide(true); }
     // Turns the card over.
     void OnClick_PackRewardShow();
+    // Puts it front up at once, also in the middle of a turn.
+    void ResetFrontBack();
 
     // ---- The other faces (item_faces.cpp)
 

@@ -3,6 +3,7 @@
 #include "cards/card_painting.h"
 #include "framework/text/format.h"
 #include "framework/util/data_dirty.h"
+#include "screens/collection/relic_details/xrelic_details.h"
 #include "screens/common/item_line.h"
 #include "screens/common/section_ruler.h"
 #include "screens/main/hub/dravel.h"
@@ -31,6 +32,9 @@ public:
 
 private:
     void _Do_ScrollCellIndex(int index) override { RebindGrid(index, Dravel::sDravel->mListPackageRelicsCard); }
+    void OnCardClick(XItem& card) override { OnClick_InRelics(card); }
+
+    static void OnClick_InRelics(const XItem& card) { XRelicDetails::OpenFromList(card.mItem, TPosition::TeamInterface); }
 };
 
 class XItemLine_Scrolls final : public XItemLine_Base {

@@ -4,6 +4,7 @@
 #include "framework/sound/xsound_const.h"
 #include "framework/text/translator.h"
 #include "player/xrole.h"
+#include "screens/collection/hero_details/xhero_details.h"
 #include "screens/main/hub/dravel.h"
 #include "screens/main/menu/xmenu.h"
 #include "ui/effects/animation_effect.h"
@@ -93,6 +94,7 @@ void XNavigator::EventPhysicalStrength() {
 }
 
 void XNavigator::EventRank() {
+    if (XMenu::sXMenu->mIsOpenXHeroDetails) XheroDetails::sXHeroDetails->Close();
     const auto profile = Windowing::ShowForm("XPlayerProfile");
     if (profile) profile->InitUIForm(XRole::instance()->RoleInfo());
 }

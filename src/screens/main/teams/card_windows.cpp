@@ -1,5 +1,9 @@
 #include "screens/main/teams/card_windows.h"
 
+#include "screens/collection/card_view/xhero_details_evolve.h"
+#include "screens/collection/hero_details/xhero_details.h"
+#include "screens/collection/hero_details/xhero_details_package.h"
+#include "screens/collection/relic_details/xrelic_details.h"
 #include "screens/main/teams/xteams.h"
 #include "ui/windows/ui_manager.h"
 
@@ -7,21 +11,21 @@ namespace CardWindows {
 
 using Windowing::ShowForm;
 
-void OpenTeamHero(const ItemPtr&, TPosition, int) {
-    ShowForm("XheroDetails");
+void OpenTeamHero(const ItemPtr& hero, TPosition host, int slot) {
+    ShowForm<XheroDetails>()->RefreshInterfaceInfo(hero, host, slot);
 }
 
-void OpenListedHero(const ItemPtr&) {
-    ShowForm("XheroDetailsPackage");
+void OpenListedHero(const ItemPtr& hero) {
+    ShowForm<XheroDetailsPackage>()->RefreshInterfaceInfo(hero);
 }
 
-void OpenOtherPlayersHero(const ItemPtr&, const FormationPtr&) {
-    ShowForm("XheroDetailsEvolve");
+void OpenOtherPlayersHero(const ItemPtr& hero, const FormationPtr& team) {
+    ShowForm<XheroDetailsEvolve>()->Refresh(hero, TPosition::ELookOtherHeroes, team);
 }
 
-void OpenTeamRelic(const ItemPtr&, int, TPosition) {
+void OpenTeamRelic(const ItemPtr& relic, int slot, TPosition host) {
     XTeams::sXTeams->mIsRelicsDetailsInFormation = true;
-    ShowForm("XRelicDetails");
+    ShowForm<XRelicDetails>()->RefreshInterfaceInfo(relic, true, slot, host);
 }
 
 void OpenHeroSort(std::optional<bool>) {

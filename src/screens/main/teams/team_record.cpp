@@ -1,6 +1,7 @@
 #include "screens/main/teams/team_record.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/math/game_math.h"
 #include "framework/text/translator.h"
@@ -31,6 +32,16 @@ std::vector<int32_t> Slots(const Msg::Formation& team, Msg::TItemType type) {
 ItemPtr Card(Msg::TItemType type, int32_t id, const RoleInfoPtr& viewed) {
     const ViewedPlayer view(viewed);
     return XRole::instance()->GetItemAnyway(type, id);
+}
+
+ItemList HeroesInRow(const Msg::Formation& team, const RoleInfoPtr& viewed) {
+    constexpr std::array KSlotsFromLeft{0, 3, KLeaderSlot, 2, 1};
+    const std::vector<int32_t> ids = Slots(team, Msg::EHero);
+    ItemList heroes;
+    for (const int slot : KSlotsFromLeft) {
+        if (ids[slot] != KEmptySlot) heroes.push_back(Card(Msg::EHero, ids[slot], viewed));
+    }
+    return heroes;
 }
 
 std::string PowerLine(int32_t power) {

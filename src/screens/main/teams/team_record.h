@@ -23,7 +23,10 @@ std::vector<int32_t> Slots(const Msg::Formation& team, Msg::TItemType type);
 // The card with this id, or a blank one.
 ItemPtr Card(Msg::TItemType type, int32_t id, const RoleInfoPtr& viewed = nullptr);
 
-// What a team's power line reads.
+// The team's heroes as they stand, from left to right, without the empty slots.
+ItemList HeroesInRow(const Msg::Formation& team, const RoleInfoPtr& viewed = nullptr);
+
+// What the power line of a team or a hero reads.
 std::string PowerLine(int32_t power);
 
 }  // namespace TeamRecord

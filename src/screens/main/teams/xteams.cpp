@@ -36,6 +36,15 @@ void XTeams::ShowPage() {
     Dravel::sDravel->OpenPane(Dravel::TEAMS);
 }
 
+void XTeams::EditSlot(Msg::TItemType type, int slot, TPosition from) const {
+    if (from == TPosition::EPlayerProfile) ShowPage();
+    // The profile can be opened over an editor.
+    if (const Ref<FormationEditor> open = OpenEditor()) open->SetActive(false);
+    FormationEditor& editor = type == Msg::EHero ? static_cast<FormationEditor&>(*mXEditHeroes) : *mXEditRelics;
+    editor.Open();
+    editor.SetSelectedItem(slot);
+}
+
 Ref<FormationEditor> XTeams::OpenEditor() const {
     if (mXEditHeroes->GetNode().IsActive()) return mXEditHeroes;
     if (mXEditRelics->GetNode().IsActive()) return mXEditRelics;

@@ -30,6 +30,8 @@ public:
     void RefreshCardPackSize();
 
     void EventEditHeroes() { mXEditHeroes->Open(); }
+    // Opens the editor of heroes or of relics with this slot selected. From the profile it comes to this page first.
+    void EditSlot(Msg::TItemType type, int slot, TPosition from) const;
     // Empty while neither is open.
     Ref<FormationEditor> OpenEditor() const;
 
