@@ -9,8 +9,8 @@
 #include "screens/collection/hero_details/hero_stage.h"
 #include "ui/windows/base_ui_form.h"
 
-// What the details of a team's hero and of a listed hero share: the model, the numbers, the buttons that raise the hero,
-// and arrows that step through a list of heroes. While it is open, the main screen's pages are switched off.
+// What the details of a team's hero and of a listed hero share: the model, the numbers, the buttons that raise the
+// hero, and arrows that step through a list of heroes. While it is open, the main screen's pages are switched off.
 class HeroDetails : public Windowing::PageForm {
 public:
     // The twin that a power-up, evolution, awakening or sale was started from, by the flag that it passed along.

@@ -68,7 +68,8 @@ void HeroDetails::UpdateAttribute() {
 void HeroDetails::CountStatsUp() {
     float delay = 0;
     const auto countInTurn = [&](const Ref<Text>& label, int32_t CardStats::*stat) {
-        After(delay, [this, label, stat] { mListExpAni.push_back(CountUp(*label, mCurStats.*stat, mRecordStats.*stat)); });
+        After(delay,
+              [this, label, stat] { mListExpAni.push_back(CountUp(*label, mCurStats.*stat, mRecordStats.*stat)); });
         delay += KCountUpTime;
     };
     countInTurn(mHeroAck, &CardStats::mAttack);

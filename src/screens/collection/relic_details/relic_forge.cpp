@@ -49,7 +49,8 @@ void RelicForge::ShowMaterials(const Config::item::Record& recipe) {
         const ItemRow row = id == 0 ? nullptr : XRole::_GetStaticItem(id);
         cell.SetActive(row != nullptr);
         if (!row) continue;
-        const bool hasEnough = cell.RefreshInterfaceInfo(*row, EntryOr(recipe.material_nums(), material, "material_nums"));
+        const bool hasEnough =
+            cell.RefreshInterfaceInfo(*row, EntryOr(recipe.material_nums(), material, "material_nums"));
         if (!hasEnough) mIfCanCraft = false;
     }
 }

@@ -27,7 +27,8 @@ private:
 class PrefabNameRulerOfCollection final : public SectionRuler {
 public:
     PrefabNameRulerOfCollection()
-        : SectionRuler({KSeparator, "Prefabs/Main/ItemLine_Collection_Relics", KSeparator, "Prefabs/Main/ItemLine_Scrolls"}) {}
+        : SectionRuler(
+              {KSeparator, "Prefabs/Main/ItemLine_Collection_Relics", KSeparator, "Prefabs/Main/ItemLine_Scrolls"}) {}
 
 private:
     std::vector<int> CountLines() override {

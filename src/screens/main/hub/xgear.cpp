@@ -34,7 +34,9 @@ private:
     void _Do_ScrollCellIndex(int index) override { RebindGrid(index, Dravel::sDravel->mListPackageRelicsCard); }
     void OnCardClick(XItem& card) override { OnClick_InRelics(card); }
 
-    static void OnClick_InRelics(const XItem& card) { XRelicDetails::OpenFromList(card.mItem, TPosition::TeamInterface); }
+    static void OnClick_InRelics(const XItem& card) {
+        XRelicDetails::OpenFromList(card.mItem, TPosition::TeamInterface);
+    }
 };
 
 class XItemLine_Scrolls final : public XItemLine_Base {
