@@ -28,12 +28,13 @@ void GridManager::_OnOptIdle() {
     // The battle begins behind a cover.
     constexpr float KFirstHintDelay = 3;
     // First, since skills change balls here and the moves must be listed for the changed board.
-    FightManager::sInstance->OnRound_Start(false);
+    FightManager::sInstance->OnRound_Start();
     mLastRefreshIndicator = Time::Now() + (std::exchange(mFirstIdle, false) ? KFirstHintDelay : 0);
     if (mHp) mHp->HideGridMask();
     RefreshIndicateList();
     ResetLevelBallIndex();
     _ClearLockList();
+    mOptCount = 0;
     mOptLockTime = 0;
     mOptLockCD = XGameConst::KOptLockLongCD();
 }
@@ -57,8 +58,6 @@ void GridManager::_OnOptLock() {
 
 void GridManager::_OnOptOver() {
     XDebug::LogFormat("RoundNums {0}", ++mRoundNums);
-    // Here, since a turn that begins while skills are firing has no idle entry.
-    mOptCount = 0;
     if (mHp) {
         mHp->StopCD();
         mHp->ShowGridMask();
