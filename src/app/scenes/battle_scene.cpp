@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/scenes/scene_steps.h"
+#include "battle/battle_flow.h"
 #include "ui/ui.h"
 
 namespace Obrim {
@@ -28,13 +29,11 @@ void BattleScene::OnDestory() {
 
 void BattleScene::OnEnterTransitionDidFinish() {
     BaseScene::OnEnterTransitionDidFinish();
-    const Ref<Node> holder = XCanvas::Instance->GetFixedStateNode();
-    if (const Ref<Node> battle = BundleMgr::LoadBundleAsset("Prefabs/Battle/Battle", holder)) {
-        battle->SetAsFirstSibling();
-    }
+    BattleFlow::Begin();
 }
 
 void BattleScene::OnExitBattleScene() {
+    BattleFlow::End();
     DropPendingWork();
 }
 
