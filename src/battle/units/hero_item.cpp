@@ -47,7 +47,7 @@ void HeroItem::Paint() {
     mPictureFrame->SetSprite(BattleAssets::Sprite(Format("BattleHeroPictureFrame_{0}", mElementType)));
     mFillAmount->SetSprite(BattleAssets::Sprite(Format("BattleHeroFillAmount_{0}", mElementType)));
     mFillAmount->SetFill(0);
-    mHeroIcon->SetSprite(Obrim::XMainGeneralMethod::GetHeroHead(XGameConfig::HeadName(*Record())));
+    mHeroIcon->SetSprite(Obrim::XMainGeneralMethod::GetHeroHead(Record()->res_name() + "_head"));
     mCaptainMark->SetActive(mIsMonitor);
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <ostream>
 
+#include "support/driver/battle_bot.h"
+
 namespace Testing {
 namespace {
 
@@ -56,6 +58,30 @@ void KeyCommand(const Call& call) {
     call.driver.Key(key->second);
 }
 
+BattleBot BotOf(const Call& call) {
+    using enum BattleBot::TStyle;
+    static const std::map<std::string_view, BattleBot::TStyle> KStyles = {
+        {"", EGreedy}, {"greedy", EGreedy}, {"hint", EHint}, {"random", ERandom}};
+    const auto style = KStyles.find(call.arguments);
+    if (style == KStyles.end()) throw DriverError("there is no such style");
+    return BattleBot(call.driver, style->second, Time::FrameCount());
+}
+
+void BattleCommand(const Call& call) {
+    int32_t battleId = 0;
+    Engine::ParseValue(call.arguments, battleId);
+    BattleBot(call.driver).Start(battleId);
+}
+
+void TurnCommand(const Call& call) {
+    BattleBot bot = BotOf(call);
+    if (bot.UntilTurn()) bot.PlayTurn();
+}
+
+void FightCommand(const Call& call) {
+    call.out << (BotOf(call).PlayToEnd() == BattleBot::TOutcome::EWon ? "won\n" : "lost\n");
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -85,6 +111,9 @@ const Command KCommands[] = {
     {"type", "TEXT", "types into the input that was tapped",
      [](const Call& call) { call.driver.Type(call.arguments); }},
     {"key", "NAME", "escape, enter, backspace, delete, left, home, ...", KeyCommand},
+    {"battle", "ID", "enters that battle, with a supporter", BattleCommand},
+    {"turn", "[hint | greedy | random]", "waits for the battle's next turn and makes its moves", TurnCommand},
+    {"fight", "[hint | greedy | random]", "plays on until the victory form or the defeat banner", FightCommand},
     {"texts", "", "prints each text in view with its place",
      [](const Call& call) { call.out << Describe(SeeTexts()); }},
     {"find", "WHAT", "prints each match in view with its place",
@@ -119,7 +148,7 @@ void RunCommand(Driver& driver, std::string_view line, std::ostream& out) {
 std::string CommandHelp() {
     std::string help = "Commands, one a line on standard input:\n";
     for (const Command& command : KCommands) {
-        help += fmt::format("  {:28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+        help += fmt::format("  {:32}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
     }
     return help + R"(
 Points are screen pixels from the top left. WHAT is a label's whole text, or a node's name, id or component.
