@@ -13,7 +13,8 @@ TEST_F(NewbieBattle, FollowingTheHandWinsIt) {
     ASSERT_TRUE(bot.UntilTurn());
     EXPECT_TRUE(Sees("WAVE 1/2"));
     EXPECT_FALSE(Sees("mPauseBtn"));
-    EXPECT_EQ(GridManager::sInstance->GetBallNums(Msg::EYellow, 0) + GridManager::sInstance->GetBallNums(Msg::EPurple, 0), 0);
+    EXPECT_EQ(
+        GridManager::sInstance->GetBallNums(Msg::EYellow, 0) + GridManager::sInstance->GetBallNums(Msg::EPurple, 0), 0);
 
     ASSERT_EQ(bot.PlayToEnd(), BattleBot::TOutcome::EWon);
     Wait(2);

@@ -13,8 +13,11 @@ bool IsOfSource(const OneGrid& grid, int source) {
 // ---- Skills
 
 void GridManager::ChangeBallType(int source, int destination, int count) {
-    const auto wouldChange = [=](const OneGrid& grid) { return IsOfSource(grid, source) && grid.Type() != destination; };
-    for (const Ref<OneGrid>& grid : PickGrids(count, wouldChange)) grid->ChangeTypeBySkill(TypeOrRandom(destination), true);
+    const auto wouldChange = [=](const OneGrid& grid) {
+        return IsOfSource(grid, source) && grid.Type() != destination;
+    };
+    for (const Ref<OneGrid>& grid : PickGrids(count, wouldChange))
+        grid->ChangeTypeBySkill(TypeOrRandom(destination), true);
 }
 
 void GridManager::ChangeBallLevel(int source, int destination, int level, int count) {
@@ -60,7 +63,8 @@ bool GridManager::RandomChangeElementOnNoExistMerge() {
     bool hasRun = false;
     for (int level = 0; level <= KHighestLevel; ++level) {
         GridList cells;
-        std::ranges::copy_if(mGrids, std::back_inserter(cells), [=](const auto& grid) { return grid->Level() == level; });
+        std::ranges::copy_if(mGrids, std::back_inserter(cells),
+                             [=](const auto& grid) { return grid->Level() == level; });
         const int count = static_cast<int>(cells.size());
         for (int pick = 0; pick < 2 * count; ++pick) {
             const OneGrid& grid = *cells[Random::Range(0, count)];

@@ -5,7 +5,8 @@
 
 namespace {
 
-// How far the dragged ball is from its centre, in cells: enough to choose a target, enough to swap, and too far to hold.
+// How far the dragged ball is from its centre, in cells: enough to choose a target, enough to swap, and too far to
+// hold.
 constexpr float KTargetDistance = 0.1f;
 constexpr float KSwapDistance = 0.75f;
 constexpr float KMostDragDistance = 1.414f * 0.9f;

@@ -64,7 +64,8 @@ void GridManager::_TryMakeIndicate(const OneGrid& grid, const OneGrid* partner, 
     if (!target || target->IsLock()) return;
 
     for (const GridXY offset : offsets) {
-        if (HasType(placeAt(offset), grid.Type())) mIndicateList.push_back({Grid(placeAt(offset))->mIndex, target->mIndex});
+        if (HasType(placeAt(offset), grid.Type()))
+            mIndicateList.push_back({Grid(placeAt(offset))->mIndex, target->mIndex});
     }
 }
 
@@ -94,7 +95,8 @@ void GridManager::ShowNextHint() {
 
 Node& GridManager::GuidanceNode() {
     if (!mGuidance) {
-        mGuidance = GameObjPool::instance()->Pool<Engine::Skeleton>("Prefabs/Battle/SkeletonPrefab/Guidance", &GetNode());
+        mGuidance =
+            GameObjPool::instance()->Pool<Engine::Skeleton>("Prefabs/Battle/SkeletonPrefab/Guidance", &GetNode());
         mGuidance->SetActive(false);
     }
     return mGuidance->GetNode();

@@ -85,7 +85,8 @@ void GridManager::_RefreshLockList() {
         for (auto start = line.begin(); start != line.end();) {
             const int type = (*start)->Type();
             const auto end = std::find_if(start, line.end(), [type](const auto& grid) { return grid->Type() != type; });
-            if (end - start >= KShortestRun) std::for_each(start, end, [this](const auto& grid) { _AddToLockList(*grid); });
+            if (end - start >= KShortestRun)
+                std::for_each(start, end, [this](const auto& grid) { _AddToLockList(*grid); });
             start = end;
         }
     }

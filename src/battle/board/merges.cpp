@@ -19,7 +19,8 @@ void FlyEnergy(OneGrid& head, int element, HeroItem& card) {
     energy.SetParent(&card.GetNode(), TKeep::EWorld);
     const Vec3 start = head.GetNode().Position();
     const Sequence flight = Tweens::MakeSequence(energy);
-    for (const Vec3 point : BezierUtils::FlightPath(start, card.GetNode().Position(), Screen::Size().x / 2, KSegmentNum)) {
+    for (const Vec3 point :
+         BezierUtils::FlightPath(start, card.GetNode().Position(), Screen::Size().x / 2, KSegmentNum)) {
         flight.Append(Tweens::Move(energy, point, KSegmentTime).SetEase(TEase::EInSine));
     }
     flight.OnComplete([&energy] { BattleAssets::FadeEffect(energy); });
@@ -53,7 +54,8 @@ void GridManager::ScheduleMerge(int number, OneGrid& head, const GridList& group
     Timer::After(start, this, [this, &head, group] {
         for (const Ref<OneGrid>& grid : group) grid->PlayMergeTo(_FindMergePath(*grid, head, group), group);
     });
-    Timer::After(start + XGameConst::KMergeInterval, this, [this, &head, element] { CreateEneryParticle(head, element); });
+    Timer::After(start + XGameConst::KMergeInterval, this,
+                 [this, &head, element] { CreateEneryParticle(head, element); });
     Timer::After(start + XGameConst::KOnElementMergeDelay, this, [this, combo = mTotalCombo, element, worth] {
         ShowCombo(combo);
         mHeroContainer->OnElementMerge(element, worth.aoe, worth.mergeCount);

@@ -161,9 +161,11 @@ void OneGrid::PlayMergeTo(const std::vector<int>& path, const GridList& group) {
 void OneGrid::PlayMergeEffects() {
     GridContent& view = *mGridContent;
     const int type = Type();
-    Timer::After(XGameConst::MergeFininiEffectShowDelay, &view, [&view, type] { view.PlayMergeFininiEffect(true, type); });
+    Timer::After(XGameConst::MergeFininiEffectShowDelay, &view,
+                 [&view, type] { view.PlayMergeFininiEffect(true, type); });
     Timer::After(XGameConst::LockHideDelay, &view, [&view, type] { view.PlayLockEffect(false, type); });
-    Timer::After(XGameConst::MergeFininiEffectHideDelay, &view, [&view, type] { view.PlayMergeFininiEffect(false, type); });
+    Timer::After(XGameConst::MergeFininiEffectHideDelay, &view,
+                 [&view, type] { view.PlayMergeFininiEffect(false, type); });
 }
 
 void OneGrid::FinishMerge(OneGridData result, OneGrid& head) {

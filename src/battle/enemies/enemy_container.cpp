@@ -139,7 +139,8 @@ void EnemyContainer::OnEnemyTapped(EnemyItem& enemy) {
 }
 
 void EnemyContainer::ClearSelectEnemy() {
-    if (const Ref<EnemyItem> target = std::exchange(mSelectIndexOfEnemyItem, nullptr)) target->mSelectUI->SetActive(false);
+    if (const Ref<EnemyItem> target = std::exchange(mSelectIndexOfEnemyItem, nullptr))
+        target->mSelectUI->SetActive(false);
 }
 
 // ---- The round

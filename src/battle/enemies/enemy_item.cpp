@@ -123,7 +123,8 @@ void EnemyItem::CreateSkillDamagePaticle() {
 }
 
 void EnemyItem::CreateEnemyDeadPaticle() {
-    const Ref<Node> effect = BattleAssets::PlayEffect("Fx_Enemy_Dead", &GetNode(), Vec3(0), TimingConst::KPaticleDestroy);
+    const Ref<Node> effect =
+        BattleAssets::PlayEffect("Fx_Enemy_Dead", &GetNode(), Vec3(0), TimingConst::KPaticleDestroy);
     effect->SetParent(nullptr, TKeep::EWorld);
     PlaySound("se_battle_enemydead");
 }

@@ -96,7 +96,8 @@ void EnemyItem::ChangeHP(int hp) {
     constexpr float KBarTime = 0.2f;
 
     AddSaturated(mCurHP, hp);
-    const Ref<Node> number = BattleAssets::Take("Prefabs/Battle/FloatHP", BattleUI::sInstance->KCanvas, {mThisScreenPos, 0});
+    const Ref<Node> number =
+        BattleAssets::Take("Prefabs/Battle/FloatHP", BattleUI::sInstance->KCanvas, {mThisScreenPos, 0});
     number->Get<FloatHP>()->ShowFloatHP(hp, FloatHP::TAnim::EEnemy);
     if (mIsDead) return;
 

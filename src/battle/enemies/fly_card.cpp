@@ -8,5 +8,6 @@ REGISTER_COMPONENT(FlyCard);
 void FlyCard::AnimationEnd() {
     constexpr float KTowardsCamera = 0.5f;
     const Vec3 place = GetNode().Position();
-    BattleAssets::PlayEffect("Fx_CardAppear", nullptr, {place.x, 0, place.z + KTowardsCamera}, TimingConst::KPaticleDestroy);
+    BattleAssets::PlayEffect("Fx_CardAppear", nullptr, {place.x, 0, place.z + KTowardsCamera},
+                             TimingConst::KPaticleDestroy);
 }

@@ -6,7 +6,8 @@ REGISTER_COMPONENT(MonsterInitPos);
 
 Ref<MonsterInitPos> MonsterInitPos::FindOrCreate() {
     const Ref<Node> node = Node::FindInScene("MonsterInitPos");
-    return node ? node->Get<MonsterInitPos>() : BundleMgr::LoadBundleAsset<MonsterInitPos>("Prefabs/Battle/MonsterInitPos");
+    return node ? node->Get<MonsterInitPos>()
+                : BundleMgr::LoadBundleAsset<MonsterInitPos>("Prefabs/Battle/MonsterInitPos");
 }
 
 void MonsterInitPos::ListFields(Fields& fields) {

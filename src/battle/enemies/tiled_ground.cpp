@@ -6,7 +6,8 @@
 // A sprite repeated over a rectangle that lies on the stage's floor. It fades out with distance, into whatever plain
 // ground lies below it.
 //
-//     <TiledGround sprite="Images/Backgrounds/battle/road" rotation="90 0 0" size="24 600" tile="24 30" fade="200 400"/>
+//     <TiledGround sprite="Images/Backgrounds/battle/road" rotation="90 0 0" size="24 600" tile="24 30" fade="200
+//     400"/>
 class TiledGround final : public Graphic {
 public:
     void ListFields(Fields& fields) override {
@@ -26,9 +27,7 @@ private:
     // What is nearer lies behind the board, and would need the largest rasters.
     static constexpr float KNearestDistance = 45;
 
-    float DistanceAt(float y) const {
-        return Camera::Main()->GetNode().ToLocal(GetNode().ToWorld({0, y, 0})).z;
-    }
+    float DistanceAt(float y) const { return Camera::Main()->GetNode().ToLocal(GetNode().ToWorld({0, y, 0})).z; }
 
     Color ColorAt(float distance) const {
         return GetColor().WithAlpha(GetAlpha() * std::clamp((mFade.y - distance) / (mFade.y - mFade.x), 0.0f, 1.0f));

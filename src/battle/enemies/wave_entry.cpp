@@ -78,8 +78,10 @@ void EnemyContainer::FinishEntry() {
         return SetIsChangingWave(false);
     }
     // The place is taken now, since a model that dies meanwhile goes back to the pool.
-    Timer::After(TimingConst::KDissolutionTime, this, [place = body->Position(), z = mFeatureEnemy->GetNode().Position().z] {
-        CameraManager::sInstance->FeatureEnemy(place, z);
-    });
-    Timer::After(TimingConst::KDissolutionTime + CameraManager::KCloseUpTime, this, [this] { SetIsChangingWave(false); });
+    Timer::After(TimingConst::KDissolutionTime, this,
+                 [place = body->Position(), z = mFeatureEnemy->GetNode().Position().z] {
+                     CameraManager::sInstance->FeatureEnemy(place, z);
+                 });
+    Timer::After(TimingConst::KDissolutionTime + CameraManager::KCloseUpTime, this,
+                 [this] { SetIsChangingWave(false); });
 }

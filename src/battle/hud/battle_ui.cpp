@@ -132,8 +132,9 @@ bool BattleUI::OnWaveClear() {
         return false;
     }
     if (std::exchange(mHasReqEnd, true)) return true;
-    Timer::After(TimingConst::KReqEndTime, this,
-                 [this] { ReqEndBattle(true, GridManager::sInstance->mRoundNums, FightManager::sInstance->mLootNums); });
+    Timer::After(TimingConst::KReqEndTime, this, [this] {
+        ReqEndBattle(true, GridManager::sInstance->mRoundNums, FightManager::sInstance->mLootNums);
+    });
     return true;
 }
 

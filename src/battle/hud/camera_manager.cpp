@@ -59,10 +59,11 @@ void CameraManager::IsCameraStarSwing(bool isSwing) {
 void CameraManager::Advance() {
     constexpr float KHopHeight = 1.7f;
     IsCameraStarSwing(false);
-    Walk(GetNode(), GetNode().LocalPosition().y + KHopHeight, TEase::EInOutSine, -EnemyContainer::KWaveDistance, [this] {
-        mOriginalPos = GetNode().LocalPosition();
-        EnemyContainer::sInstance->Entercustoms();
-    });
+    Walk(GetNode(), GetNode().LocalPosition().y + KHopHeight, TEase::EInOutSine, -EnemyContainer::KWaveDistance,
+         [this] {
+             mOriginalPos = GetNode().LocalPosition();
+             EnemyContainer::sInstance->Entercustoms();
+         });
 }
 
 void CameraManager::FeatureEnemy(Vec3 body, float z) {

@@ -77,7 +77,8 @@ private:
 
 class BuffMulScaleProp final : public BattleBuff {
 public:
-    BuffMulScaleProp(int rounds, const StatScales& multipliers) : BattleBuff(rounds, false), mMultipliers(multipliers) {}
+    BuffMulScaleProp(int rounds, const StatScales& multipliers)
+        : BattleBuff(rounds, false), mMultipliers(multipliers) {}
 
 private:
     void DoRoundEffect(BuffData& data) override;

@@ -108,7 +108,8 @@ void FightManager::OnTick() {
 
 void FightManager::StartFight() {
     constexpr float KDefeatDelay = 2;
-    const bool hasStep = HpManager::sInstance->mCurRecovery > 0 || !mHeroFightQueue.empty() || !mEnemyFightQueue.empty();
+    const bool hasStep =
+        HpManager::sInstance->mCurRecovery > 0 || !mHeroFightQueue.empty() || !mEnemyFightQueue.empty();
     if (!IsTeamStanding()) {
         Timer::After(KDefeatDelay, this,
                      [this] { KBattleUI->ReqEndBattle(false, GridManager::sInstance->mRoundNums, mLootNums); });
@@ -184,7 +185,8 @@ void FightManager::RemoveEnemyItem(EnemyItem& enemy) {
 
 // In the attack phase the round's closing does this.
 void FightManager::ReportWaveIfClear() {
-    if (mEnemyItemArry.empty() && !GridManager::sInstance->IsPlayState(TPlayState::EBattleAction)) KBattleUI->OnWaveClear();
+    if (mEnemyItemArry.empty() && !GridManager::sInstance->IsPlayState(TPlayState::EBattleAction))
+        KBattleUI->OnWaveClear();
 }
 
 // ---- Closing the round

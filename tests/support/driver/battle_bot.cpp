@@ -31,7 +31,9 @@ Vec2 PointOnCanvas(Vec3 worldPoint) {
 // The length of the runs that the ball of `from` would be in at `to`; 0 without any.
 int MatchedBalls(GridXY from, GridXY to) {
     const int type = Board().Grid(from)->Type();
-    const auto goesOn = [&](GridXY place) { return place != from && Board().Grid(place) && Board().Grid(place)->Type() == type; };
+    const auto goesOn = [&](GridXY place) {
+        return place != from && Board().Grid(place) && Board().Grid(place)->Type() == type;
+    };
     int balls = 0;
     for (const GridXY step : {GridXY(1, 0), GridXY(0, 1)}) {
         int length = 1;
