@@ -1,6 +1,7 @@
 #include "screens/collection/hero_details/hero_details.h"
 
 #include "cards/card_painting.h"
+#include "player/xrole.h"
 #include "screens/collection/hero_details/xhero_details.h"
 #include "screens/collection/hero_details/xhero_details_package.h"
 #include "screens/main/menu/xmenu.h"
@@ -51,6 +52,11 @@ void HeroDetails::Open(const ItemPtr& hero) {
     PowerUpRefresh();
     RefreshHeroInfo(hero);
     mStage->Show(*hero);
+}
+
+ItemPtr HeroDetails::HeldHero() const {
+    const ItemPtr held = XRole::instance()->GetItem(Msg::EHero, mItem->id());
+    return held ? held : mItem;
 }
 
 void HeroDetails::Leave() {

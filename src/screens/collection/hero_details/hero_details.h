@@ -17,7 +17,7 @@ public:
     static Ref<HeroDetails> OpenedFrom(bool ifFormation);
 
     // Starts again with the same hero, after it has changed.
-    void RefreshInterfaceInfo() { Open(mItem); }
+    void RefreshInterfaceInfo() { Open(HeldHero()); }
     // Brings up to date all that the level-up animation leaves alone.
     void PowerUpRefresh();
     // The price and the buttons.
@@ -64,6 +64,9 @@ protected:
     Ref<Text> mSellMoney;
 
 private:
+    // mItem as the record holds it now, since a relogin leaves the screen with a row of the old record.
+    ItemPtr HeldHero() const;
+
     // ---- The arrows (hero_details.cpp). They are named after the way in which the models move.
 
     void EventLeftArrow() { Step(1); }

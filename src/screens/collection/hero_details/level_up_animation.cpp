@@ -33,6 +33,7 @@ void HeroDetails::ExpAni(int32_t lv) {
     if (IsExpAniRunning()) CloseExpAni();
     mListExpAni.clear();
     mExpAniSteps.clear();
+    mItem = HeldHero();
     mAfterUpgradeLv = lv;
     CalcNextLevelAttribute();
 

@@ -38,8 +38,6 @@ void XTeams::ShowPage() {
 
 void XTeams::EditSlot(Msg::TItemType type, int slot, TPosition from) const {
     if (from == TPosition::EPlayerProfile) ShowPage();
-    // The profile can be opened over an editor.
-    if (const Ref<FormationEditor> open = OpenEditor()) open->SetActive(false);
     FormationEditor& editor = type == Msg::EHero ? static_cast<FormationEditor&>(*mXEditHeroes) : *mXEditRelics;
     editor.Open();
     editor.SetSelectedItem(slot);
