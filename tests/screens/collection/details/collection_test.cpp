@@ -17,7 +17,8 @@ protected:
         record->set_name("<b>Ada");
         record->set_level(20);
         Msg::Formation& team = *record->mutable_extend_info()->add_formations();
-        for (const int32_t row : {1011, 0, 1023, 0, 1155}) team.add_hero_ids(row ? Support::AddCard(*record, row).id() : 0);
+        for (const int32_t row : {1011, 0, 1023, 0, 1155})
+            team.add_hero_ids(row ? Support::AddCard(*record, row).id() : 0);
         team.add_gear_ids(Support::AddCard(*record, 2021).id());
         return record;
     }
