@@ -17,7 +17,7 @@ void XRelicDetails::ListFields(Fields& fields) {
     fields.Required(NAMED(mScrollRect, mCarousel, mCG, mPoint, mListPoint, mPwr, mDesRelicsEffects, mForge, mBtnBack));
     fields.Required(NAMED(mNotOnFormation, mBtnPowerUp, mBtnSell, mPowerUpMask, mCoinIcon, mSellMonenyNum));
     fields.Required(NAMED(mOnFormation, mBtnPowerUpOnFormation, mBtnUnequip, mBtnSwap, mPowerUpMaskOnFormation));
-    fields.Required(NAMED(mSellCoin, mSellMoney));
+    fields.Required(NAMED(mSellCoin, mSellMoney, mTopStarNote));
 }
 
 void XRelicDetails::OnCreated() {
@@ -116,11 +116,9 @@ void XRelicDetails::RefreshContent(const ItemPtr& relic) {
 }
 
 void XRelicDetails::RefreshForge() {
-    if (IsOwnRelic()) {
-        mForge->Refresh(mItem);
-    } else {
-        mForge->SetActive(false);
-    }
+    mForge->Refresh(mItem);
+    mTopStarNote->SetActive(!mForge->GetNode().IsActive());
+    if (!IsOwnRelic()) mForge->SetActive(false);
 }
 
 // The window above may have crafted a material.

@@ -63,6 +63,8 @@ private:
     std::vector<Ref<Image>> mListPoint;
     Ref<Text> mPwr, mDesRelicsEffects;
     Ref<RelicForge> mForge;
+    // In the forge's place, for a relic that has no next star.
+    Ref<Node> mTopStarNote;
     Ref<Button> mBtnBack;
 
     // The two panels of buttons. The power-up masks let the tap through, for its toast.
