@@ -77,7 +77,7 @@ void XRole::HandleNewFriendNotify(const Msg::NewFriendNotify& push) {
     if (!push.has_newfriend()) return;
     const BriefInfoPtr card = CopyOf(push.newfriend());
     AddRoleBriefInfo(card);
-    AnimationEffect::ShowTips(LM::Format("BEEN_FRIEND_WITH", card->name()));
+    AnimationEffect::ShowTips(LM::Format("BEEN_FRIEND_WITH", Text::Literal(card->name())));
     Stamp(NotificationMsg::NewFriend);
     if (const RequestEventPtr pending = HaveReqFriendByID(card->id())) RemoveReqFriend(*pending);
     Post(NotificationMsg::NewFriend, NewFriend(*card));
@@ -134,6 +134,7 @@ Task XRole::IE_DealRequestEvent(const Msg::RequestEvent& event, Msg::TRequestOpt
     request.set_opt(opt);
     const auto removeAtOnce = [this, event, reply] {
         RemoveReqFriend(event);
+        mOnInboxChanged();
         reply.Succeed({});
     };
     // On success the text is a sentence, not a key.

@@ -74,6 +74,7 @@ void RecyclingList::OnCreated() {
 // ---- Measures
 
 float RecyclingList::GetSize(const Node& line) const {
+    if (!line.IsActive()) return 0;
     const Ref<LayoutGroup> group = Content().Get<LayoutGroup>();
     const Ref<Engine::Grid> grid = group.As<Engine::Grid>();
     const float size = grid ? GetDimension(grid->CellSize()) : WishInGroup(line, Axis()).preferred;
@@ -263,6 +264,17 @@ void RecyclingList::RefreshCells() {
             prefabSource.ReturnObject(*line);
         }
     }
+}
+
+void RecyclingList::HideLine(Node& line) {
+    if (!line.IsActive()) return;
+    const float size = GetSize(line);
+    line.SetActive(false);
+    UpdateLayout();
+    // A line that has only just come in at the start must not take those in view with it.
+    const bool isComingIn = !reverseDirection && itemTypeStart > 0 && Content().Child(0) == &line;
+    if (isComingIn) ShiftContent(Onwards(-size));
+    UpdateItems();
 }
 
 void RecyclingList::ClearCells() {

@@ -47,6 +47,8 @@ public:
     void RefillCellsFromEnd(int offset = 0);
     // Binds the lines that exist again, after their data changed. It adds none.
     void RefreshCells();
+    // Deactivates a line, which then takes no room until it is bound again.
+    void HideLine(Node& line);
     // Empties the list.
     void ClearCells();
     // Glides until this line is the first in view, or the list ends. The speed is in units a second.

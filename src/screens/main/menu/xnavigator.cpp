@@ -7,6 +7,7 @@
 #include "screens/collection/hero_details/xhero_details.h"
 #include "screens/main/hub/dravel.h"
 #include "screens/main/menu/xmenu.h"
+#include "screens/social/profile/xplayer_profile.h"
 #include "ui/effects/animation_effect.h"
 #include "ui/windows/ui_manager.h"
 
@@ -95,6 +96,5 @@ void XNavigator::EventPhysicalStrength() {
 
 void XNavigator::EventRank() {
     if (XMenu::sXMenu->mIsOpenXHeroDetails) XheroDetails::sXHeroDetails->Close();
-    const auto profile = Windowing::ShowForm("XPlayerProfile");
-    if (profile) profile->InitUIForm(XRole::instance()->RoleInfo());
+    Windowing::ShowForm<XPlayerProfile>()->InitUIForm(XRole::instance()->RoleInfo());
 }

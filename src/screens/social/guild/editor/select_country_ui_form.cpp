@@ -3,6 +3,7 @@
 #include "data/cfg_mgr.h"
 #include "data/x_consts.h"
 #include "data/x_game_config.h"
+#include "screens/social/profile/xedit_profile.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/lists/scroll_cell.h"
 #include "ui/ui.h"
@@ -41,6 +42,9 @@ private:
         Windowing::CloseForm<SelectCountryUIForm>();
         UINotificationCenter::Instance().PostNotification(NotificationMsg::SelectCountry, this,
                                                           SelectCountry(mCurCountryID));
+        if (SelectCountryUIForm::sSelectCountryUIForm->mTPosition == TPosition::EEditProfile) {
+            XEditProfile::sXEditProfile->RefreshFlag(mCurCountryID);
+        }
     }
 
     int32_t mCurCountryID = 1;

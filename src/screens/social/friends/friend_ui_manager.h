@@ -1,0 +1,49 @@
+#pragma once
+
+#include "screens/common/change_stamps.h"
+#include "screens/common/pinned_header.h"
+#include "screens/common/section_ruler.h"
+
+// The sections of the friends page's list.
+class PrefabNameRulerOfFriends final : public SectionRuler {
+public:
+    enum TPart : int { KPartFormation, ScrollSeperator1230, KReqFriends, ScrollSeperator1231, KFriends };
+
+    PrefabNameRulerOfFriends();
+
+private:
+    std::vector<int> CountLines() override;
+};
+
+// The friends page, which is the inbox's second tab: one list with the search line, the requests that wait for an
+// answer, and the friends. It follows changes while it is shown, and catches up by their stamps when it is shown again.
+class FriendUIManager final : public Component {
+public:
+    // Only the title goes by it.
+    static constexpr int KFriendMaxNum = 32;
+
+    void RefreshUI();
+    void RefreshUIByTime();
+    // Shows and places the titles of the sections that have cards.
+    void CalculateFrindTittle();
+
+    void ListFields(Fields& fields) override;
+
+private:
+    void OnCreated() override { StampChanges(); }
+    void OnFirstFrame() override { RefreshUI(); }
+    void OnShown() override;
+    void OnHidden() override;
+    void OnLateTick() override { CloseGapOfRequests(); }
+
+    void StampChanges();
+    void CloseGapOfRequests();
+
+    ChangeStamps mEventTime;
+
+    Ref<RecyclingList> mLoopVS;
+    // Those of the requests, and of the friends.
+    Ref<Text> mTittle2, mTittle3;
+    Ref<PinnedHeader> mXTitleHeadForEventTransfer2, mXTitleHeadForEventTransfer3;
+    Ref<Node> mNobodyNote;
+};

@@ -1,0 +1,43 @@
+#include "player/xrole.h"
+#include "ui/ui.h"
+
+namespace {
+
+// Asks a player who still has the name given at the first login for one of their own. Only a rename closes it.
+class ReNameUIForm final : public Windowing::PopUpForm {
+public:
+    void ListFields(Fields& fields) override { fields.Required(NAMED(mInput, mDes, mSureBtn, mCloseBtn)); }
+
+private:
+    void OnCreated() override {
+        DesChange();
+        mInput->mOnValueChanged.Add(this, &ReNameUIForm::DesChange);
+        mSureBtn->mOnClick.Add(this, &ReNameUIForm::Confirm);
+        mCloseBtn->mOnClick.Add(this, &ReNameUIForm::CloseUIForm);
+        mCloseBtn->SetActive(false);
+    }
+
+    void DesChange() {
+        const int left = mInput->CharacterLimit() - mInput->Length();
+        mDes->SetText(Format(Obrim::Translator::Get("INPUT_NAME_DES", "max {0} characters"), left));
+    }
+
+    void Confirm() {
+        if (mInput->GetText().empty()) return;
+        XRole::instance()->ReqRoleRename(mInput->GetText(), {this, &ReNameUIForm::OnRenamed});
+    }
+
+    void OnRenamed() {
+        mInput->SetText("");
+        AnimationEffect::ShowTips(Obrim::Translator::Get("CONGRATULATIONS", "ReName Success"));
+        CloseUIForm();
+    }
+
+    Ref<TextInput> mInput;
+    Ref<Text> mDes;
+    Ref<Button> mSureBtn, mCloseBtn;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(ReNameUIForm);
