@@ -5,8 +5,8 @@
 #include "screens/main/menu/xmenu.h"
 #include "ui/lists/recycling_list.h"
 
-// The page of the INBOX tab, with two tabs of its own: the mails, and the friends page. It repaints when it is shown and
-// when a mail request succeeds, so a mail that arrives meanwhile waits for one of those.
+// The page of the INBOX tab, with two tabs of its own: the mails, and the friends page. It repaints when it is shown
+// and when a mail request succeeds, so a mail that arrives meanwhile waits for one of those.
 class InBox final : public Component, public ITabPage {
 public:
     enum TTab : int { EMessages, EFriends };

@@ -25,7 +25,8 @@ std::string DescribeClearedSection(const Msg::MailItem& mail) {
         XDebug::LogError("Not find " + ToText(stageId));
         return "Err " + ToText(stageId);
     }
-    const std::string campaignName = XConsts::GetCampainName(static_cast<Msg::TCampaignType>(campaign->campaign_type()));
+    const std::string campaignName =
+        XConsts::GetCampainName(static_cast<Msg::TCampaignType>(campaign->campaign_type()));
     const std::string place = Format("[{0}] {1}", campaignName, XConsts::GetSectionName(*stage));
     return Format(MailItem::GetMailDes(mail), place, "", "", "");
 }

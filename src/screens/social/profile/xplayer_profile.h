@@ -4,9 +4,9 @@
 #include "screens/main/teams/xteam_formation.h"
 #include "ui/windows/base_ui_form.h"
 
-// One player's record: rank, country, bio, guild, collection and teams. The player's own can be edited; another's offers
-// what friends and guild officers can do. It shows the record that it was given and listens to nothing, so what is done
-// here shows at its next opening. The resource bar stays in use above it.
+// One player's record: rank, country, bio, guild, collection and teams. The player's own can be edited; another's
+// offers what friends and guild officers can do. It shows the record that it was given and listens to nothing, so what
+// is done here shows at its next opening. The resource bar stays in use above it.
 //
 //     Windowing::ShowForm<XPlayerProfile>()->InitUIForm(answer.roleinfo());
 class XPlayerProfile final : public Windowing::PageForm {
