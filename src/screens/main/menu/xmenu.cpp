@@ -121,6 +121,7 @@ void XMenu::DoTabWork(int index) {
 void XMenu::OpenGuildByXPlayerfileUIForm(int index, int64_t clanId) {
     OpenFunctionByIndex(index);
     XRole::instance()->ReqClanInfo(clanId, [clanId](const Msg::ClanInfoA& answer) {
+        if (!answer.clan().has_profile()) return;
         Windowing::CloseForm("JoinOrCreateGuildUIForm");
         const auto form = Windowing::ShowForm("GuildUIForm");
         if (form && XRole::instance()->ClanID() != clanId) form->InitUIForm(answer.clan());

@@ -27,7 +27,8 @@ std::string CharactersLeft(const TextInput& input, std::string_view key, std::st
 
 void CreateOrEditorGuildItem::ListFields(Fields& fields) {
     fields.Required(NAMED(mGuildName, mGuildTag, mGuildDes, mNameLabel, mTagLabel, mDesLabel));
-    fields.Required(NAMED(mGuildTagLabel, mCountryText, mJoinType, mTopLabel, mLockRankLabel, mGuildIcon, mCountryIcon));
+    fields.Required(
+        NAMED(mGuildTagLabel, mCountryText, mJoinType, mTopLabel, mLockRankLabel, mGuildIcon, mCountryIcon));
     fields.Required(NAMED(mSetGuildIconBtn, mSelectCountryBtn, mJoinType_LeftBtn, mJoinType_RightBtn));
     fields.Required(NAMED(mBackBtn, mCreateBtn, mSaveBtn, mCancleBtn));
     fields.Required(NAMED(mTop, mBG, mEditorCont, mCteatePanle, mNoCreatePanle));
@@ -35,8 +36,8 @@ void CreateOrEditorGuildItem::ListFields(Fields& fields) {
 
 void CreateOrEditorGuildItem::OnCreated() {
     mSetGuildIconBtn->mOnClick.Add(this, [] { Windowing::ShowForm<SelectGuildTagUIForm>(); });
-    mSelectCountryBtn->mOnClick.Add(this,
-                                    [] { Windowing::ShowForm<SelectCountryUIForm>()->Refresh(TPosition::ECreateGuild); });
+    mSelectCountryBtn->mOnClick.Add(
+        this, [] { Windowing::ShowForm<SelectCountryUIForm>()->Refresh(TPosition::ECreateGuild); });
     mJoinType_LeftBtn->mOnClick.Add(this, [this] { SetJoinType(mSelectJoinTypeIndex - 1); });
     mJoinType_RightBtn->mOnClick.Add(this, [this] { SetJoinType(mSelectJoinTypeIndex + 1); });
     mCreateBtn->mOnClick.Add(this, &CreateOrEditorGuildItem::Create);

@@ -52,7 +52,8 @@ private:
     // The picker closes first, so that the window below it is listening.
     void Choose(int emblem) {
         Windowing::CloseForm<SelectGuildTagUIForm>();
-        UINotificationCenter::Instance().PostNotification(NotificationMsg::SelectGuildTag, this, SelectGuildTag(emblem));
+        UINotificationCenter::Instance().PostNotification(NotificationMsg::SelectGuildTag, this,
+                                                          SelectGuildTag(emblem));
     }
 
     int mCurIndex = -1;

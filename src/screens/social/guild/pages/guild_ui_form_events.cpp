@@ -26,8 +26,9 @@ void GuildUIForm::AddButtonHandlers() {
     mAddOtherBtn->mOnClick.Add(this, &GuildUIForm::Join);
     mEditorBtn->mOnClick.Add(this, &GuildUIForm::Edit);
     mAkeyApply->mOnClick.Add(this, &GuildUIForm::DeclineAll);
-    mLeaveBtn->mOnClick.Add(this,
-                            [] { AskToConfirm({"ESelfLeaveClan", "LEAVE_GUILD", "IS_LEAVE", "CANCLE", "CONFIRM"}); });
+    mLeaveBtn->mOnClick.Add(this, [] {
+        AskToConfirm({"ESelfLeaveClan", "LEAVE_GUILD", "IS_LEAVE", "CANCLE", "CONFIRM"});
+    });
 }
 
 void GuildUIForm::Back() {
@@ -100,7 +101,8 @@ void GuildUIForm::OnNewEvent(const NewGuildEvent& news) {
 }
 
 void GuildUIForm::OnApplicationAnswered(const GuildApplyEventOpt& answered) {
-    mGuildEventItemArry.RemoveIf([&](const GuildEventItem& row) { return row.mGuildEvent.playerid() == answered.playID; });
+    mGuildEventItemArry.RemoveIf(
+        [&](const GuildEventItem& row) { return row.mGuildEvent.playerid() == answered.playID; });
     IsShowEventsLayout(!mGuildEventItemArry.IsEmpty());
 }
 
