@@ -113,15 +113,16 @@ void RunFrame(Engine::Application& application) {
     ReadOnePixel(application.GetWindow().GetRenderer().Target());
 }
 
-Comparison CompareWithReplay(Engine::Application& application) {
+void ReplayFrame(Engine::Application& application) {
     Engine::Renderer& renderer = application.GetWindow().GetRenderer();
-    const auto replay = [&] {
-        SDL_RenderClear(renderer.Target());
-        renderer.Resources().drawList.Submit(renderer.Target());
-        SDL_RenderPresent(renderer.Target());
-        ReadOnePixel(renderer.Target());
-    };
-    return Compare([&] { RunFrame(application); }, replay);
+    SDL_RenderClear(renderer.Target());
+    renderer.Resources().drawList.Submit(renderer.Target());
+    SDL_RenderPresent(renderer.Target());
+    ReadOnePixel(renderer.Target());
+}
+
+Comparison CompareWithReplay(Engine::Application& application) {
+    return Compare([&] { RunFrame(application); }, [&] { ReplayFrame(application); });
 }
 
 int DrawCallCount(Engine::Application& application) {

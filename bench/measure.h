@@ -70,7 +70,8 @@ ProcessComparison CompareProcesses(const Probe& ours, const Probe& yardstick, in
 void RunFrame(Engine::Application& application);
 void ReadOnePixel(SDL_Renderer* renderer);
 
-// The application's last frame against bare SDL making that frame's own draw calls.
+// Bare SDL making the draw calls of the application's last frame, and whole frames against that.
+void ReplayFrame(Engine::Application& application);
 Comparison CompareWithReplay(Engine::Application& application);
 int DrawCallCount(Engine::Application& application);
 

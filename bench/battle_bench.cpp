@@ -1,0 +1,72 @@
+#include "battle/enemies/enemy_container.h"
+#include "engine/graphics/renderer/renderer.h"
+#include "engine/platform/window.h"
+#include "measure.h"
+#include "support/driver/battle_bot.h"
+#include "support/driver/game_driver.h"
+
+namespace Bench {
+namespace {
+
+// A full team before five enemies, on a board that never stops cascading.
+class EndlessCascade final : public Testing::GameDriver {
+public:
+    EndlessCascade() {
+        constexpr int32_t KStageWithFullWave = 102006;
+        StartVeteran();
+        mBot.Start(KStageWithFullWave);
+        for (const Ref<EnemyItem>& enemy : EnemyContainer::sInstance->mEnemyItemArry) enemy->DelHP(enemy->mCurHP);
+        Wait(KWaveChangeTime);
+        mBot.PlayTurn();
+        Until([] { return GridManager::sInstance->IsPlayState(TPlayState::EFallDown); });
+
+        // Until all that a cascade shows has been rasterised.
+        for (int frame = 0; frame < KWarmUpFrames; ++frame) {
+            KeepCascading();
+            GetApplication().Step();
+            GetApplication().Capture();
+        }
+    }
+
+    void Measure() {
+        Engine::Renderer& renderer = GetApplication().GetWindow().GetRenderer();
+        const auto frame = [&] {
+            GetApplication().Step();
+            renderer.DrawFrame();
+            ReadOnePixel(renderer.Target());
+        };
+        int mostCalls = 0;
+        const auto betweenFrames = [&] {
+            KeepCascading();
+            mostCalls = std::max(mostCalls, DrawCallCount(GetApplication()));
+        };
+        const Comparison time = Compare(frame, [&] { ReplayFrame(GetApplication()); }, KRounds, betweenFrames);
+        Report("frame of a cascade, against bare SDL replaying its draw calls", time, 1.25);
+        Report("most draw calls of such a frame", mostCalls, 40);
+    }
+
+private:
+    static constexpr float KWaveChangeTime = 10;
+    static constexpr int KWarmUpFrames = 5 * Time::KFramesPerSecond;
+    static constexpr int KRounds = 151;
+
+    // Whatever falls, the lowest three rows come to hold runs.
+    static void KeepCascading() {
+        constexpr int KRuns = 3;
+        constexpr int KRunLength = 4;
+        GridManager& board = *GridManager::sInstance;
+        if (!board.IsPlayState(TPlayState::EFallDown)) return;
+        for (int y = 0; y < KRuns; ++y) {
+            for (int x = 0; x < KRunLength; ++x) board.Grid(x + y, y)->SetType(y);
+        }
+    }
+
+    Testing::BattleBot mBot{*this};
+};
+
+MEASURE(CascadeFrame) {
+    EndlessCascade().Measure();
+}
+
+}  // namespace
+}  // namespace Bench
