@@ -40,7 +40,8 @@ public:
             KeepCascading();
             mostCalls = std::max(mostCalls, DrawCallCount(GetApplication()));
         };
-        const Comparison time = Compare(frame, [&] { ReplayFrame(GetApplication()); }, KRounds, betweenFrames);
+        const Comparison time = Compare(
+            frame, [&] { ReplayFrame(GetApplication()); }, KRounds, betweenFrames);
         Report("frame of a cascade, against bare SDL replaying its draw calls", time, 1.25);
         Report("most draw calls of such a frame", mostCalls, 40);
     }

@@ -132,7 +132,8 @@ TEST_F(BattleBoard, AFallThatMakesARunCascadesAndShowsTheCombo) {
     Deal({"", "", "", "YGGR", "RRYG"});
     mBot.DragBall({3, 1}, {2, 0});
     Until([] { return Board().IsPlayState(TPlayState::EFallDown); });
-    EXPECT_THAT((std::array{TypeAt(0, 0), TypeAt(1, 0), TypeAt(2, 0)}), ElementsAre(Msg::EYellow, Msg::EGreen, Msg::EGreen));
+    EXPECT_THAT((std::array{TypeAt(0, 0), TypeAt(1, 0), TypeAt(2, 0)}),
+                ElementsAre(Msg::EYellow, Msg::EGreen, Msg::EGreen));
     EXPECT_EQ(Board().GetBallNums(OneGridData::KEmpty, 0), 0);
     EXPECT_FALSE(Sees("ComboUI"));
 

@@ -25,7 +25,8 @@ protected:
         std::vector<std::string> paths;
         for (const auto& root : Engine::World::Current().Roots()) {
             for (const Ref<Node>& node : root->Subtree()) {
-                const bool isPooled = node->Name().starts_with("Prefabs/Battle") || node->Name().starts_with("Prefabs/fx");
+                const bool isPooled =
+                    node->Name().starts_with("Prefabs/Battle") || node->Name().starts_with("Prefabs/fx");
                 const bool isShownForm = node->IsActive() && node->Get<BattleForm>();
                 if (isPooled || isShownForm || node->Name() == "BattleEndAwardItem" || node->Get<FightManager>()) {
                     paths.push_back(node->Path());
@@ -167,10 +168,8 @@ TEST_F(BattleEnd, AFailedReportStillLeavesTheBattle) {
 TEST_F(BattleEnd, ABattleWhoseWavesCannotBeBuiltIsLeft) {
     using Row = Config::battle::Record;
     const std::function<void(Row&)> faults[] = {
-        [](Row& row) { row.set_id(1); },
-        [](Row& row) { row.clear_wave_nums(); },
-        [](Row& row) { row.set_wave_nums(1, 6); },
-        [](Row& row) { row.clear_monster_sets(); },
+        [](Row& row) { row.set_id(1); },           [](Row& row) { row.clear_wave_nums(); },
+        [](Row& row) { row.set_wave_nums(1, 6); }, [](Row& row) { row.clear_monster_sets(); },
         [](Row& row) { row.set_boss_id(404); },
     };
     StartVeteran();

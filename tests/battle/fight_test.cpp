@@ -74,7 +74,7 @@ TEST_F(BattleFight, HeartsHealThoughNobodyAttacks) {
     MatchThree('H');
     PlayOut();
     EXPECT_EQ(Team().mCurHP, 1 + Card(0).mRec + Card(1).mRec);
-    EXPECT_EQ(TextOf("mHPLabel"), std::to_string(Team().mCurHP));
+    EXPECT_EQ(TextOf("hp/mHPLabel"), std::to_string(Team().mCurHP));
 
     Team().mCurHP = Team().mMaxHP - 1;
     MatchThree('H');
@@ -89,7 +89,7 @@ TEST_F(BattleFight, AnEnemyStrikesWhenItsCountdownShowsOne) {
     MatchThree('R');
     PlayOut();
     EXPECT_EQ(Team().mCurHP, Team().mMaxHP);
-    EXPECT_EQ(TextOf("mExecution#2"), "1");
+    EXPECT_TRUE(Sees("HpBar/1"));
 
     MatchThree('R');
     PlayOut();

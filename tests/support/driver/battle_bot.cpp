@@ -49,18 +49,26 @@ int WorthOfColour(int type) {
     return 1 + 3 * static_cast<int>(HeroContainer::sInstance->GetHeroByElementType(type).size());
 }
 
+BriefInfoPtr FindSupporter(Driver& driver) {
+    XRole& role = *XRole::instance();
+    role.mSupporterList = nullptr;
+    role.ReqSupporterList();
+    driver.Until([&] { return role.mSupporterList != nullptr; }, "supporters are offered");
+
+    const auto& resting = role.mSupporterList->supportedlist().supporters();
+    for (const Msg::RoleBriefInfo& offered : role.mSupporterList->briefinfos()) {
+        if (std::ranges::count(resting, offered.id(), &Msg::SupportedItem::roleid) == 0) return CopyOf(offered);
+    }
+    throw DriverError("every supporter is resting");
+}
+
 }  // namespace
 
 // ---- Whole battles
 
 void BattleBot::Start(int32_t battleId, bool isAlone) {
     XRole& role = *XRole::instance();
-    BriefInfoPtr supporter;
-    if (!isAlone) {
-        role.ReqSupporterList([&](const Msg::SupporterListA& answer) { supporter = CopyOf(answer.briefinfos(0)); });
-        mDriver.Until([&] { return supporter != nullptr; }, "a supporter is offered");
-    }
-
+    const BriefInfoPtr supporter = isAlone ? nullptr : FindSupporter(mDriver);
     const auto enter = [&role, battleId] {
         role.mCurBattleID = battleId;
         role.mCurSelectCampaign = GameRules::CampaignIdFromBattleId(battleId);

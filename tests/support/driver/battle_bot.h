@@ -32,7 +32,7 @@ public:
 
     // ---- Whole battles
 
-    // Enters a battle from wherever the player is, with the first supporter on offer unless `isAlone`.
+    // Enters a battle from wherever the player is, with the first rested supporter unless `isAlone`.
     void Start(int32_t battleId, bool isAlone = false);
     // Until the victory form or the defeat banner shows. Throws DriverError when the battle stalls.
     TOutcome PlayToEnd();
