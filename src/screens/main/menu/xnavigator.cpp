@@ -4,6 +4,7 @@
 #include "framework/sound/xsound_const.h"
 #include "framework/text/translator.h"
 #include "player/xrole.h"
+#include "screens/campaign/store/xstore.h"
 #include "screens/collection/hero_details/xhero_details.h"
 #include "screens/main/hub/dravel.h"
 #include "screens/main/menu/xmenu.h"
@@ -16,6 +17,7 @@ REGISTER_COMPONENT(XNavigator);
 namespace {
 
 constexpr float KCountTime = 0.8f;
+constexpr int32_t KDustStoreRank = 7;
 
 Msg::Energy Stamina() {
     const EnergyPtr stamina = XRole::instance()->GetEnergy(Msg::EPVE_Energy);
@@ -61,6 +63,7 @@ void XNavigator::RefreshInterfaceInfo() {
     mGem->SetText(std::to_string(mGemNum.mAmount));
     EventLevel();
     Dravel::sDravel->RefreshLatestCardInfo();
+    XStore::sXStore->mDustStore->SetActive(record->level() >= KDustStoreRank);
 }
 
 void XNavigator::ShowStamina(int32_t current) {
