@@ -21,6 +21,7 @@ public:
     std::vector<Ref<XItem>> mListHeroGridSingle;
     // For each position, the loot card that stands in for an experience card; only feed lists have these.
     std::vector<Ref<XItem>> mListXItemTwo;
+    bool mIsDelayScrollCellIndex = false;
 
 protected:
     explicit XItemLine_Base(TType type) : mType(type) {}
@@ -32,8 +33,6 @@ protected:
 
     // Shows this line's share of its section's items. `sellNums` gives, by position, a count to show instead.
     void RebindGrid(int index, const ItemList& items, std::span<const int32_t> sellNums = {});
-
-    bool mIsDelayScrollCellIndex = false;
 
 private:
     void OnTick() override { BaseUpdate(); }

@@ -6,7 +6,8 @@
 #include "player/record.h"
 #include "screens/common/item_line.h"
 
-// An activity's stage as the cell of a grid. The stage list uses ActiveCustomContainer instead, and nothing fills these.
+// An activity's stage as the cell of a grid. The stage list uses ActiveCustomContainer instead, and nothing fills
+// these.
 class ActiveCustomItem final : public Component {
 public:
     void ListFields(Fields& fields) override { fields.Optional(NAMED(mName, mConsumeIcon, mConsumeNum, mStars, mBtn)); }

@@ -9,7 +9,8 @@ class ActivityCountdown {
 public:
     // Reads the activity's state anew. Without one the label is emptied and the countdown stands still.
     void Restart(int32_t campaignId, Text& label);
-    // Once a frame. At 0 it has the list of activities refreshed, again and again until it is restarted with a new time.
+    // Once a frame. At 0 it has the list of activities refreshed, again and again until it is restarted with a new
+    // time.
     void Tick(Text& label);
 
 private:

@@ -74,7 +74,8 @@ void CampaignActivityMar::EndTimeRefreshUI(int32_t endCampaignID) {
 void CampaignActivityMar::ShowCard(const CampaignRow& campaign) {
     Ref<CampaignActivityUI>& card = mCampaignActiveUIDic[campaign->campaign_id()];
     if (!card) {
-        card = GameObjPool::instance()->Pool<CampaignActivityUI>("Prefabs/Main/CampaignActivityUI", CampaignActivityUIParent);
+        card = GameObjPool::instance()->Pool<CampaignActivityUI>("Prefabs/Main/CampaignActivityUI",
+                                                                 CampaignActivityUIParent);
         card->GetNode().SetLocalScale(1);
         SorCampaignActivityUI();
     }

@@ -29,7 +29,8 @@ private:
         SetLineNums();
         const int32_t campaign = CampaignActivityMar::Instance->mCurSelectCampaign;
         const bool isSame = std::exchange(mCurSelectCampaign, campaign) == campaign;
-        ScrollRect()->RefillCells(isSame ? RecyclingList::KFromFirstLine : 0);
+        // The list's content is shown after this ruler, and cannot be laid out before.
+        CallAfter(0, [this, isSame] { ScrollRect()->RefillCells(isSame ? RecyclingList::KFromFirstLine : 0); });
     }
 
     int32_t mCurSelectCampaign = 0;

@@ -1,5 +1,5 @@
-// Bringing a card of the opening show to the centre, and sending it back. Only its face travels; the widget stays in its
-// cell and marks the place to return to.
+// Bringing a card of the opening show to the centre, and sending it back. Only its face travels; the widget stays in
+// its cell and marks the place to return to.
 
 #include "screens/campaign/pack_show/xpack_reward_show.h"
 #include "screens/campaign/store/xpack_details.h"

@@ -148,7 +148,8 @@ void XPackRewardShow::ShowEndControls() {
 // Opening a pack below its last tier has moved it on to the next, which has another price.
 void XPackRewardShow::ShowAgainOffer() {
     const Config::chest::Record& pack = *mPackStaticTable;
-    const bool isMoneyEnough = pack.consume_type() != Msg::ENoPrice && ShowPackPrice(pack, *mAgainCoinIcon, *mAgainCoinNum);
+    const bool isMoneyEnough =
+        pack.consume_type() != Msg::ENoPrice && ShowPackPrice(pack, *mAgainCoinIcon, *mAgainCoinNum);
     const bool isOffered = isMoneyEnough && pack.cur_tier() == pack.max_tier();
     mBtnOneAgain->GetNode().Parent()->SetActive(isOffered);
     mBtnTwoContinue->SetActive(!isOffered);

@@ -50,7 +50,8 @@ private:
 
     void OnShown() override {
         DialogForm::OnShown();
-        UINotificationCenter::Instance().AddEventHandler(NotificationMsg::Energy, this, &GetStanminaUIForm::ShowStamina);
+        UINotificationCenter::Instance().AddEventHandler(NotificationMsg::Energy, this,
+                                                         &GetStanminaUIForm::ShowStamina);
         ShowStamina();
     }
 

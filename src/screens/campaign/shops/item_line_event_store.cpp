@@ -65,7 +65,8 @@ void XItemLine_EventStore::ExtractMothed(Msg::TItemType type, size_t position) {
 }
 
 void XItemLine_EventStore::ShowOffer(const Config::event_goods::Record& good, size_t position) {
-    General::RefreshCoinIcon(static_cast<Msg::TItemType>(good.consume_type()), good.consume_id(), *mListCoinIcon[position]);
+    General::RefreshCoinIcon(static_cast<Msg::TItemType>(good.consume_type()), good.consume_id(),
+                             *mListCoinIcon[position]);
     mListCoinNum[position]->SetText(std::to_string(good.consume_num()));
     mListLeft[position]->SetText(StockText(good));
     mListBtn[position]->mOnClick.Add(this, [id = good.id()] { Buy(id); });

@@ -85,7 +85,8 @@ void PackBigShow::StartBobbing() {
 // Empty for a hero without a model.
 Ref<Node> PackBigShow::MakeModel(const Config::item::Record& row) {
     if (row.item_type() != Msg::EHero) {
-        const Ref<Node> model = BundleMgr::LoadBundleAsset("Prefabs/Main/pack3dRelicsScroll", mTraRelicsScrolls, row.res_name());
+        const Ref<Node> model =
+            BundleMgr::LoadBundleAsset("Prefabs/Main/pack3dRelicsScroll", mTraRelicsScrolls, row.res_name());
         model->Get<Image>()->SetSprite(PackItemPicture(row));
         return model;
     }

@@ -50,7 +50,8 @@ bool XPackDropRatePrompt::ShowLootGroup(const Config::chest::Record& pack, int p
 }
 
 bool XPackDropRatePrompt::ShowFixedEntry(const Config::chest::Record& pack, int position) {
-    if (position >= std::min({pack.speloot_ids_size(), pack.speloot_types_size(), pack.speloot_nums_size()})) return false;
+    if (position >= std::min({pack.speloot_ids_size(), pack.speloot_types_size(), pack.speloot_nums_size()}))
+        return false;
     const auto type = static_cast<Msg::TItemType>(pack.speloot_types(position));
     const int32_t id = pack.speloot_ids(position);
     General::RefreshCoinIcon(type, id, *mIcon);

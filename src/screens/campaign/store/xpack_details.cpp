@@ -24,7 +24,8 @@ void XPackDetails::OnCreated() {
     mBtnBack->mOnClick.Add(this, &XPackDetails::EventBack);
     mOneOpenPack->mOnClick.Add(this, &XPackDetails::ChooseLeader);
     mTwoOpenPack->mOnClick.Add(this, &XPackDetails::OpenPack);
-    mTwoBtnDropRate->mOnClick.Add(this, [this] { Windowing::ShowForm<XActivityPackDropRate>()->Refresh(mPackStaticTable->id()); });
+    mTwoBtnDropRate->mOnClick.Add(
+        this, [this] { Windowing::ShowForm<XActivityPackDropRate>()->Refresh(mPackStaticTable->id()); });
 }
 
 void XPackDetails::Refresh(int32_t packId, bool isShowEndIn, ChestItemPtr chestItem, bool isChooseYourLeader) {

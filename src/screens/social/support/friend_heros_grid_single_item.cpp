@@ -5,6 +5,8 @@
 #include "data/rules/safe_numbers.h"
 #include "player/xrole.h"
 #include "screens/common/frame_timer.h"
+#include "screens/social/inbox/inbox.h"
+#include "screens/social/profile/xplayer_profile.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(FriendHerosGridSingleItem);
@@ -142,7 +144,9 @@ void FriendHerosGridSingleItem::OpenProfile() {
     const auto release = [this] { mIsRequesting = false; };
     const auto showProfile = [release](const Msg::OtherRoleInfoA& answer) {
         release();
-        if (const auto profile = Windowing::ShowForm("XPlayerProfile")) profile->InitUIForm(answer.roleinfo());
+        const Ref<XPlayerProfile> profile = Windowing::ShowForm<XPlayerProfile>();
+        profile->InitUIForm(answer.roleinfo());
+        if (XRole::instance()->HaveReqFriendByID(answer.roleinfo().id())) profile->SetFriendRequest(true);
     };
     mIsRequesting = true;
     XRole::instance()->ReqOtherRoleInfo(mRoleBriefInfo->id(), mRoleBriefInfo->name(), {this, showProfile, release});
@@ -153,6 +157,8 @@ void FriendHerosGridSingleItem::AnswerRequest(Msg::TRequestOpt answer) {
     const RequestEventPtr request = mRequestEvent;
     if (!request) return;
     XRole::instance()->DealRequestEvent(*request, answer, [answer] {
-        if (answer == Msg::ERO_Disagree) UINotificationCenter::Instance().PostNotification(NotificationMsg::DisposeRefuse);
+        InBox::sInstance->OnOptReqFriend();
+        if (answer == Msg::ERO_Disagree)
+            UINotificationCenter::Instance().PostNotification(NotificationMsg::DisposeRefuse);
     });
 }

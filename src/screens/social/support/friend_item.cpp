@@ -20,7 +20,8 @@ std::tuple<int64_t, int64_t, int32_t> SupporterRank(const Msg::RoleBriefInfo& pl
     const int64_t coolDown = XRole::instance()->NextSupportTime(player.id()).value_or(now) - now;
     const ItemPtr hero = FriendHerosGridSingleItem::HeadHeroOf(player);
     if (!hero) return {coolDown, 0, 0};
-    return {coolDown, -int64_t{XRole::GetDynamicData(hero)->mPwr}, XRole::_GetStaticItem(hero->static_id())->max_star()};
+    return {coolDown, -int64_t{XRole::GetDynamicData(hero)->mPwr},
+            XRole::_GetStaticItem(hero->static_id())->max_star()};
 }
 
 // Stable, since each line sorts for itself and all must agree.
@@ -74,5 +75,6 @@ void FriendItem::BindFriends(int section, size_t first) {
 }
 
 void FriendItem::ShowNewbieTip(bool isShow) {
-    ShowGuideFrame(*mFriendHerosGridSingleItem.front()->mPrompt, isShow && IsGuideAtFirstBattle(), KSupporterFrameShrink);
+    ShowGuideFrame(*mFriendHerosGridSingleItem.front()->mPrompt, isShow && IsGuideAtFirstBattle(),
+                   KSupporterFrameShrink);
 }

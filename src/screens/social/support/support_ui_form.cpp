@@ -2,6 +2,7 @@
 
 #include "data/x_game_config.h"
 #include "player/xrole.h"
+#include "screens/common/top_bar.h"
 #include "screens/main/hub/dravel.h"
 #include "ui/ui.h"
 
@@ -40,16 +41,12 @@ void SupportUIForm::OnCreated() {
 }
 
 void SupportUIForm::OnShown() {
-    if (!mBgUp) mBgUp = Node::FindInScene("bgUp");
-    if (!mPopUp) mPopUp = Node::FindInScene("Canvas/PopUp");
     mTittle1->SetActive(false);
     mTittle2->SetActive(false);
 }
 
 void SupportUIForm::OnHidden() {
-    if (mBgUp && XCanvas::Instance && mBgUp->Parent() == mPopUp) {
-        mBgUp->SetParent(XCanvas::Instance->m__FixedMain, TKeep::ELocal);
-    }
+    TopBar::Lower(*this);
 }
 
 void SupportUIForm::Display() {
@@ -69,7 +66,7 @@ void SupportUIForm::Hiding() {
 }
 
 void SupportUIForm::AskForSupporters() {
-    if (mBgUp) mBgUp->SetParent(mPopUp, TKeep::ELocal);
+    TopBar::Raise(*this);
     ShowStage();
     XRole::instance()->ReqSupporterList({this, &SupportUIForm::ShowSupporters});
 }
@@ -112,5 +109,6 @@ void SupportUIForm::ShowStage() {
     mElementTypImage->SetActive(stage != nullptr);
     mCoinLabel->SetText(stage ? Obrim::Translator::Get(stage->name(), "") : "");
     if (!stage) return;
-    mElementTypImage->SetSprite(BundleMgr::LoadSpriteByRes("SpriteAtlas/BattleUI", Format("type_{0}_0", stage->element())));
+    mElementTypImage->SetSprite(
+        BundleMgr::LoadSpriteByRes("SpriteAtlas/BattleUI", Format("type_{0}_0", stage->element())));
 }

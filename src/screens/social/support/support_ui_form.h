@@ -42,7 +42,4 @@ private:
     Ref<Node> mScrollRectParent;
     Vec3 mScrollRectParentPos{0};
     Tween mSlide;
-
-    Ref<Node> mBgUp;
-    Ref<Node> mPopUp;
 };
