@@ -32,7 +32,10 @@ void JoinOrCreateGuildTopUIForm::Display() {
 
 void JoinOrCreateGuildTopUIForm::Hiding() {
     BaseUIForm::Hiding();
-    if (mBgUp) mBgUp->SetParent(XCanvas::Instance->m__FixedMain, TKeep::ELocal);
+    // A full-screen window may have taken the bar since.
+    if (mBgUp && mBgUp->Parent() == XCanvas::Instance->m__NorMain) {
+        mBgUp->SetParent(XCanvas::Instance->m__FixedMain, TKeep::ELocal);
+    }
     SetBtnState(KJoinTab, true);
     mNoCreatePanle->SetActive(false);
 }

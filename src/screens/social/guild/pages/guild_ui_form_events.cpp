@@ -36,6 +36,7 @@ void GuildUIForm::Back() {
     if (XRole::instance()->HasClan()) {
         // They are still open for a player whose application was accepted meanwhile.
         GuildManager::CloseJoinWindows();
+        Windowing::CloseForm<CreateOrEditorGuildItem>();
         GuildMainUIForm::ShowMe();
     } else {
         Windowing::ShowForm<JoinOrCreateGuildUIForm>();
