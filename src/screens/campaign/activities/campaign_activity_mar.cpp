@@ -22,8 +22,9 @@ std::vector<CampaignRow> OfferedActivities() {
 // The page is also hidden by a change of scene, which has taken the pool with it.
 void GiveBack(CampaignActivityUI* card) {
     if (!card) return;
-    if (const Ref<GameObjPool> pool = GameObjPool::Existing()) return pool->Push(card);
+    // First, or leaving its hidden parent would show it once more.
     card->SetActive(false);
+    if (const Ref<GameObjPool> pool = GameObjPool::Existing()) return pool->Push(card);
     card->GetNode().Destroy();
 }
 
