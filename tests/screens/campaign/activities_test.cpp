@@ -76,6 +76,7 @@ TEST_F(ActivityTest, ItsStoreSellsUntilTheStockIsGoneAndItsTileFollowsTheBalance
     EXPECT_EQ(Count("XEventStore/balance"), 1);
 
     // Gems: two in stock, at 30 medals.
+    Drag({540, 1500}, {540, 900}, 0.3f, 0.2f);
     for (int purchase = 0; purchase < 3; ++purchase) {
         Click("XEventStore/price#8");
         UntilIdle();

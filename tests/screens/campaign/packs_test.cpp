@@ -129,6 +129,14 @@ TEST_F(PackTest, TheLastStepOfOneShowDoesNotReachTheNext) {
     EXPECT_EQ(CountActive("mListEffect"), Proxy().Seen().Last<Msg::OpenChestA>().items_size());
 }
 
+TEST_F(PackTest, AShowEndsEvenIfTheSceneIsReplacedUnderIt) {
+    StartVeteran();
+    OpenPackOf({KCommonGold});
+    Obrim::SceneHub::Instance().GotoLoginOrMain();
+    Click("CONTINUE");
+    EXPECT_TRUE(Sees("XMenu") && Sees("XNavigator"));
+}
+
 TEST_F(PackTest, ACentredHeroTurnsOverAndGoesBackFaceUpToItsPlace) {
     StartVeteran();
     OpenPackOf({"type: EHero id: 77 static_id: 1011 nums: 1 powerup_level: 1", KCommonGold});

@@ -16,7 +16,8 @@ protected:
     void Offer(const std::vector<std::string>& adventurers, const std::map<int64_t, int64_t>& rests = {}) {
         Proxy().Rewrite<Msg::SupporterListA>([=](Msg::SupporterListA& answer) {
             answer.Clear();
-            for (const std::string& card : adventurers) *answer.add_briefinfos() = Support::Make<Msg::RoleBriefInfo>(card);
+            for (const std::string& card : adventurers)
+                *answer.add_briefinfos() = Support::Make<Msg::RoleBriefInfo>(card);
             for (const auto& [id, seconds] : rests) {
                 Msg::SupportedItem& rest = *answer.mutable_supportedlist()->add_supporters();
                 rest.set_roleid(id);
@@ -75,8 +76,8 @@ TEST_F(SupporterTest, HeadingsFollowTheGuildAndTheFriends) {
         std::vector<std::string> headers;
         int cards;
     };
-    const char* alone = "members { BriefInfos { id: 1014 } }";
-    const char* withMate = "members { BriefInfos { id: 1014 } BriefInfos { id: 8 } }";
+    const char* alone = "members { briefInfos { id: 1014 } }";
+    const char* withMate = "members { briefInfos { id: 1014 } briefInfos { id: 8 } }";
     const std::vector<Case> cases{
         {"", false, true, {"Adventurers get"}, 1},
         {"members {}", false, true, {"Adventurers get"}, 1},

@@ -41,8 +41,13 @@ void XPackRewardShow::OnCreated() {
     mTraCamera = Node::FindInScene("Canvas/UICamera");
 }
 
+// The steps outlast a change of scene, such as a new login brings: only they lead back to the hidden bars.
 void XPackRewardShow::After(float seconds, std::function<void()> step) {
-    mSteps.push_back(Timer::After(seconds, this, std::move(step)));
+    mSteps.push_back(CallAfter(seconds, std::move(step)));
+}
+
+void XPackRewardShow::CancelSteps() {
+    for (const DelayedCall& step : std::exchange(mSteps, {})) step.Cancel();
 }
 
 // ---- The start
@@ -121,6 +126,7 @@ void XPackRewardShow::FlipEveryCard() {
 void XPackRewardShow::FlipAll() {
     FlipEveryCard();
     After(KFlipAllEndDelay, [this] {
+        CancelSteps();
         Timer::CancelAll();
         HideEffects();
         ShowEndControls();
@@ -174,7 +180,7 @@ void XPackRewardShow::EventContinue() {
 
 // The end controls can come before the last step, which must not run on the next show.
 void XPackRewardShow::Reset() {
-    for (const DelayedCall& step : std::exchange(mSteps, {})) step.Cancel();
+    CancelSteps();
     StopCentring();
     mCentredCard = nullptr;
     mListItemOut.clear();

@@ -41,6 +41,7 @@ private:
 
     // A step of this show, which a reset cancels.
     void After(float seconds, std::function<void()> step);
+    void CancelSteps();
     void PlayOpeningEffect();
     void AddCard(const ItemPtr& item);
     void ScheduleCards();
