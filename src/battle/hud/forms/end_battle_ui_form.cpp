@@ -4,6 +4,7 @@
 
 #include "battle/battle_flow.h"
 #include "battle/units/fight_manager.h"
+#include "cards/award_view.h"
 #include "cards/xitem.h"
 #include "data/x_consts.h"
 #include "player/xrole.h"
@@ -113,24 +114,11 @@ float EndBattleUIForm::TurnBarFill(int turns, int twoStarLimit, int threeStarLim
 
 void EndBattleUIForm::AddAward(const Msg::Item& award) {
     constexpr Vec3 KHeroScale{0.28f, 0.28f, 0.45f};
-    constexpr Vec3 KItemScale{0.45f};
     const Ref<Node> slot = BundleMgr::LoadBundleAsset("Prefabs/Battle/BattleEndAwardItem", mLayout);
     mAwardGoArry.push_back(slot);
     slot->SetActive(false);
     slot->SetLocalScale(0);
-
-    const std::string path = "Prefabs/Main/" + XConsts::GetItemPrefabNameStr(award.type());
-    const Ref<Node> view = BundleMgr::LoadBundleAsset(path, slot);
-    if (!view) return XDebug::LogErrorFormat("No {0}", path);
-
-    const auto item = std::make_shared<Msg::Item>(award);
-    if (const Ref<XItemAnything> reward = view->Get<XItemAnything>()) {
-        reward->Refresh(item);
-    } else {
-        view->Get<XItem>()->RefreshEventStore(item);
-    }
-    view->SetLocalPosition(Vec3(0));
-    view->SetLocalScale(award.type() == Msg::EHero ? KHeroScale : KItemScale);
+    CreateAwardView(CopyOf(award), *slot, KHeroScale);
 }
 
 void EndBattleUIForm::ShowSecondPart(bool isNewbieBattle) {

@@ -1,6 +1,6 @@
 #include "screens/social/inbox/reward_ui_form.h"
 
-#include "cards/xitem.h"
+#include "cards/award_view.h"
 #include "data/cfg_mgr.h"
 #include "data/x_consts.h"
 #include "player/xrole.h"
@@ -14,7 +14,6 @@ REGISTER_COMPONENT(RewardItem);
 namespace {
 
 constexpr int KDescriptionSlots = 4;
-constexpr Vec3 KAwardScale{0.45f};
 constexpr Vec3 KHeroAwardScale{0.3f, 0.25f, 0};
 
 std::string DescribeClearedSection(const Msg::MailItem& mail) {
@@ -71,17 +70,7 @@ void RewardUIForm::InitUIForm(const Windowing::FormMessage& message) {
 void RewardUIForm::CreateAwardItem(const ItemPtr& item) {
     const Ref<Node> holder = BundleMgr::LoadBundleAsset("Prefabs/Battle/BattleEndAwardItem", mLayout);
     mAwardGoArry.push_back(holder);
-
-    const std::string path = XConsts::Prefabs_Main + XConsts::GetItemPrefabNameStr(item->type());
-    const Ref<Node> view = BundleMgr::LoadBundleAsset(path, holder);
-    if (!view) return XDebug::LogError(Format("No {0}", path));
-    if (const Ref<XItemAnything> goods = view->Get<XItemAnything>()) {
-        goods->Refresh(item);
-    } else if (const Ref<XItem> card = view->Get<XItem>()) {
-        card->RefreshEventStore(item);
-    }
-    view->SetLocalPosition(Vec3(0));
-    view->SetLocalScale(item->type() == Msg::EHero ? KHeroAwardScale : KAwardScale);
+    CreateAwardView(item, *holder, KHeroAwardScale);
 }
 
 void RewardUIForm::Claim() {

@@ -56,10 +56,11 @@ void XEditProfile::ChooseInvitation(int index) {
 }
 
 void XEditProfile::EventOnValueChange() {
+    constexpr Color KWarningRed{1, 0.42f, 0.38f, 1};
     const int left = KMaxBioLength - mIntroduceOneself->Length();
     const bool isTooLong = left < 0;
     mRedX->SetActive(isTooLong);
-    mCharactersLeft->SetColor(isTooLong ? Colors::KRed : Colors::KWhite);
+    mCharactersLeft->SetColor(isTooLong ? KWarningRed : Colors::KWhite);
     if (isTooLong) {
         mCharactersLeft->SetText(Format(Translator::Get("MAX_CHARACTERSFMT", "max {0} characters"), KMaxBioLength));
     } else if (left <= 1) {

@@ -49,7 +49,7 @@ TEST_F(FriendsPageTest, APlayerIsFoundAskedAndLaterRemoved) {
 
     Does<Msg::DealRequestEventA, Msg::DealRequestEventR>(
         ada, fmt::format("type: ERT_AddFriend reqRoleId: {} opt: ERO_Agree", OwnId()));
-    EXPECT_EQ(TextOf("TipsText#1"), "You and <b>Ada</b> are now friends");
+    EXPECT_THAT(Texts(), testing::Contains("You and <b>Ada</b> are now friends"));
     EXPECT_TRUE(Sees("FRIENDS (1/32)"));
     ScrollTo("FriendItem/*Ada*");
     Send("FriendItem/*Ada*");

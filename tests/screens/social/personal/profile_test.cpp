@@ -124,7 +124,7 @@ TEST_F(ProfileTest, OddValuesOfARecordAreShownSafely) {
 
 TEST_F(ProfileTest, GuildRightsGoByBothTitles) {
     StartVeteran();
-    Support::RawClient ada = OtherPlayer("Ada");
+    Support::RawClient ada = OtherPlayer("#{D}<b>");
     const int64_t guild = FoundsGuild(ada, "Comets");
     View(ada.Id());
     EXPECT_EQ(Shown("mClanTitle"), "Leader");
@@ -140,14 +140,14 @@ TEST_F(ProfileTest, GuildRightsGoByBothTitles) {
         {Msg::ETitle2, Msg::EMember, "mPromoteBtn", tooLow},
         {Msg::ETitle2, Msg::EMember, "mKickBtn", tooLow},
         {Msg::ETitle2, Msg::EMember, "mInviteGuildBtn", "Insufficient privileges"},
-        {Msg::EViceLeader, Msg::ETitle1, "mPromoteBtn", "Promote Ada to Elder?"},
+        {Msg::EViceLeader, Msg::ETitle1, "mPromoteBtn", "Promote #{D}<b> to Elder?"},
         {Msg::EViceLeader, Msg::ETitle2, "mPromoteBtn", tooLow},
-        {Msg::EViceLeader, Msg::ETitle2, "mDemotionBtn", "Demote Ada to Veteran?"},
+        {Msg::EViceLeader, Msg::ETitle2, "mDemotionBtn", "Demote #{D}<b> to Veteran?"},
         {Msg::EViceLeader, Msg::EMember, "mDemotionBtn", "There is no lower title."},
         {Msg::EViceLeader, Msg::EViceLeader, "mKickBtn", tooLow},
         {Msg::EViceLeader, Msg::EMember, "mTransferBtn", tooLow},
         {Msg::EViceLeader, Msg::EMember, "mInviteGuildBtn", "Already in a guild."},
-        {Msg::ELeader, Msg::ETitle2, "mPromoteBtn", "Promote Ada to Vice Leader?"},
+        {Msg::ELeader, Msg::ETitle2, "mPromoteBtn", "Promote #{D}<b> to Vice Leader?"},
         {Msg::ELeader, Msg::EViceLeader, "mPromoteBtn", "Already a vice leader."},
         {Msg::ELeader, Msg::EViceLeader, "mKickBtn", "Do you really want to put this member out of the guild?"},
         {Msg::ELeader, Msg::EMember, "mTransferBtn", "This member will lead the guild in your place."},
@@ -180,6 +180,17 @@ TEST_F(ProfileTest, ALoneLeaderInvitesPromotesAndKicksAResident) {
     Send("mSureBtn");
     EXPECT_FALSE(Role().GetClanMember(KSable));
     UntilReady("mBtnRank");
+}
+
+TEST_F(ProfileTest, TheGuildRowLeadsToThatGuildsPage) {
+    StartVeteran();
+    Support::RawClient ada = OtherPlayer("Ada");
+    FoundsGuild(ada, "Comets");
+    View(ada.Id());
+    Send("mBtnGuild");
+    EXPECT_FALSE(Sees("XPlayerProfile"));
+    EXPECT_EQ(XMenu::sXMenu->mCurIndex, XMenu::GUILD);
+    UntilReady("GuildUIForm/*Comets*");
 }
 
 // ---- Editing

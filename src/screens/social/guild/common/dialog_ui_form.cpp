@@ -51,7 +51,9 @@ void DialogUIForm::InitUIForm(const Windowing::FormObject& object) {
     mCurTDialogType = DialogTypeNamed(entries.at(KActionEntry));
     mInputField->SetActive(mCurTDialogType == TDialogType::EApplyJoinClan);
     mTittle->SetText(LM::Get(entries.at(KTitleEntry)));
-    mDes->SetText(LM::Get(entries.at(KBodyEntry)));
+    // A lookup would expand what looks like a key inside a player's name.
+    const std::string& body = entries.at(KBodyEntry);
+    mDes->SetText(Obrim::Translator::Instance().GetLanguageRecord(body) ? LM::Get(body) : body);
     mCancleBtnText->SetText(LM::Get(entries.at(KCancelEntry)));
     mSureBtnText->SetText(LM::Get(entries.at(KConfirmEntry)));
     if (entries.size() > KTargetEntry) mJoinClanID = std::stoll(entries[KTargetEntry]);

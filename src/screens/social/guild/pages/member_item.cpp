@@ -5,6 +5,7 @@
 
 #include "player/xrole.h"
 #include "screens/social/guild/common/guild_painting.h"
+#include "screens/social/profile/xplayer_profile.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(MemberItem);
@@ -40,7 +41,7 @@ void MemberItem::InitItem(const Msg::RoleBriefInfo& member, const std::string& g
 
 void MemberItem::OpenProfile() {
     const auto open = [](const Msg::OtherRoleInfoA& answer) {
-        if (const auto profile = Windowing::ShowForm("XPlayerProfile")) profile->InitUIForm(answer.roleinfo());
+        Windowing::ShowForm<XPlayerProfile>()->InitUIForm(answer.roleinfo());
     };
     XRole::instance()->ReqOtherRoleInfo(mRoleBriefInfo.id(), mRoleBriefInfo.name(), open);
 }
