@@ -1,5 +1,6 @@
 #include "screens/social/personal/personal_test.h"
-#include "ui/lists/recycling_list.h"
+#include "screens/social/support/support_ui_form.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -87,13 +88,39 @@ TEST_F(FriendsPageTest, RequestsAreAnsweredInTheProfile) {
     Send("mBtnAccept");
     EXPECT_EQ(Proxy().Seen().All<Msg::DealRequestEventR>().size(), 1u);
     LeaveProfile();
-    EXPECT_TRUE(Sees("No friends yet*"));
+    EXPECT_GT(YOf("mNobodyNote"), YOf("mInout") + 200);
 
     AsksToBeFriends(ada);
     Send("FriendItem/Ada");
     Send("mBtnAccept");
     LeaveProfile();
     EXPECT_TRUE(Sees("FRIENDS (1/32)"));
+}
+
+TEST_F(FriendsPageTest, AFriendWhoHasHelpedRestsInTheChooserButNotOnThisPage) {
+    constexpr int32_t KStage = 101001;
+    const auto openChooser = [this] {
+        SupportUIForm::Open(KStage, Msg::ECampaignID_MainCampaign);
+        UntilIdle();
+    };
+    OpenFriends();
+    Send("mAgreeBtn");
+    Click("XMenu/PLAY");
+    openChooser();
+    Click("SupportUIForm/*Pip");
+    UntilReady("mPauseBtn");
+    Role().ReqEndBattle(Support::Make<Msg::EndBattleR>(fmt::format("battleId: {} win: 1 roundNums: 1", KStage)));
+    UntilIdle();
+    Obrim::SceneHub::Instance().GotoLoginOrMain();
+    UntilReady("XMenu/INBOX");
+
+    openChooser();
+    Until("Available in 00:09:*");
+    Click("SupportUIForm/mBackBtn");
+    OpenFriends();
+    EXPECT_FALSE(Sees("mSupportEnd"));
+    Send("FriendItem/*Pip");
+    EXPECT_TRUE(Sees("REMOVE FRIEND"));
 }
 
 TEST_F(FriendsPageTest, ACardTakesTapsAgainAfterARefusal) {
