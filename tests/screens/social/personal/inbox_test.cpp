@@ -52,7 +52,9 @@ TEST_F(InboxTest, ClaimingAllLeavesTheInvitationWhichIsAnsweredAlone) {
     const std::string inviter = "<b>Ada#{CANCEL}</b>";
     Support::RawClient ada = OtherPlayer(inviter);
     const int64_t guild = FoundsGuild(ada, "<color=red>彗星");
-    const auto invite = [&] { Does<Msg::ClanInviteA, Msg::ClanInviteR>(ada, fmt::format("destPlayerID: {}", OwnId())); };
+    const auto invite = [&] {
+        Does<Msg::ClanInviteA, Msg::ClanInviteR>(ada, fmt::format("destPlayerID: {}", OwnId()));
+    };
     invite();
     EXPECT_EQ(Badge(), "3");
     OpenInbox();

@@ -47,7 +47,8 @@ TEST_F(ProfileTest, TheOwnProfileLiesUnderTheResourceBarAndOffersOnlyEditing) {
     EXPECT_EQ(Shown("playerName"), "Captain Vega");
     EXPECT_TRUE(Sees("RANK 22*290/580 XP"));
     EXPECT_EQ(Shown("mTeamName"), "VANGUARD");
-    EXPECT_TRUE(Sees(fmt::format("COLLECTION ({})", Role().GetItemCount(Msg::EHero) + Role().GetItemCount(Msg::EGear))));
+    EXPECT_TRUE(
+        Sees(fmt::format("COLLECTION ({})", Role().GetItemCount(Msg::EHero) + Role().GetItemCount(Msg::EGear))));
     for (const char* id : {"mOptFriendBtn", "mInviteGuildBtn", "mManagePlayer", "mParentGuild", "mBtnAccept"}) {
         EXPECT_FALSE(Sees(id)) << id;
     }
