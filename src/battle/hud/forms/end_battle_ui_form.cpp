@@ -139,6 +139,9 @@ void EndBattleUIForm::RevealAward(Node& slot) {
     constexpr float KChimeDelay = 0.2f;
     constexpr float KChimeScale = 1.15f;
     slot.SetActive(true);
+    // Each one joins the row at its left end, which must not have left the view.
+    ForceLayout(*mLayout);
+    mAwardScrooll->SetHorizontalNormalizedPosition(0);
     Tweens::Scale(slot, 1, KGrowTime).SetEase(TEase::EInOutBack);
     Timer::After(KChimeDelay, &slot, [&slot] {
         PlaySound("se_ui_reardItem");
