@@ -1,5 +1,7 @@
 // GridManager: the moves that the board offers, and the hand that shows one.
 
+#include <glm/trigonometric.hpp>
+
 #include <cmath>
 
 #include "battle/board/grid_manager.h"
