@@ -11,7 +11,14 @@
 namespace Engine {
 
 ArtFile::ArtFile(std::filesystem::path path, std::string_view rootName) : mPath(std::move(path)) {
-    const pugi::xml_parse_result result = mDocument.load_file(mPath.c_str());
+    CheckParsed(mDocument.load_file(mPath.c_str()), rootName);
+}
+
+ArtFile::ArtFile(std::filesystem::path path, std::string_view rootName, std::string_view text) : mPath(std::move(path)) {
+    CheckParsed(mDocument.load_buffer(text.data(), text.size()), rootName);
+}
+
+void ArtFile::CheckParsed(const pugi::xml_parse_result& result, std::string_view rootName) const {
     if (!result) Fail(fmt::format("{} at byte {}", result.description(), result.offset));
     if (Root().name() != rootName) Fail(fmt::format("the root element must be <{}>", rootName));
 }

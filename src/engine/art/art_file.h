@@ -14,6 +14,8 @@ namespace Engine {
 class ArtFile {
 public:
     ArtFile(std::filesystem::path path, std::string_view rootName);
+    // Of a file that is in memory; the path only names it.
+    ArtFile(std::filesystem::path path, std::string_view rootName, std::string_view text);
 
     const std::filesystem::path& Path() const { return mPath; }
     pugi::xml_node Root() const { return mDocument.document_element(); }
@@ -29,6 +31,8 @@ public:
     float Number(pugi::xml_node element, const char* attribute, float fallback) const;
 
 private:
+    void CheckParsed(const pugi::xml_parse_result& result, std::string_view rootName) const;
+
     std::filesystem::path mPath;
     pugi::xml_document mDocument;
 };

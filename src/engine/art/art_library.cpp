@@ -57,9 +57,7 @@ std::shared_ptr<const SpriteList> LoadSpriteList(const std::filesystem::path& fo
 SpritePtr ReadSprite(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     if (const auto file = ResourceFiles::Find("art", path.string(), ".svg")) {
-        const ArtFile svg(*file, "svg");
-        return std::make_shared<DrawnSprite>(name, ReadDrawing(svg, svg.Root(), {}),
-                                             ReadBorder(svg, svg.Root(), "data-border"));
+        return SpriteOf(name, ArtFile(*file, "svg"));
     }
     const auto list = LoadSpriteList(path.parent_path());
     return list ? list->Build(name) : nullptr;

@@ -136,6 +136,11 @@ std::string Transformed(std::string_view markup, std::string_view transform) {
     return fmt::format("<g transform=\"{}\">{}</g>", transform, markup);
 }
 
+SpritePtr SpriteOf(std::string name, const ArtFile& svg) {
+    return std::make_shared<DrawnSprite>(std::move(name), ReadDrawing(svg, svg.Root(), {}),
+                                         ReadBorder(svg, svg.Root(), "data-border"));
+}
+
 Edges ReadBorder(const ArtFile& file, pugi::xml_node element, const char* attribute) {
     if (!element.attribute(attribute)) return {};
     const std::vector<float> sides = file.Numbers(element, attribute, 4);

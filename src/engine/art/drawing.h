@@ -30,6 +30,9 @@ std::string Transformed(std::string_view markup, std::string_view transform);
 // Reads "left top right bottom"; all 0 without the attribute.
 Edges ReadBorder(const ArtFile& file, pugi::xml_node element, const char* attribute);
 
+// The whole of an SVG file.
+SpritePtr SpriteOf(std::string name, const ArtFile& svg);
+
 // Every sprite that is loaded from the resources is one of these.
 class DrawnSprite final : public Sprite {
 public:

@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
 #include "engine/core/error.h"
 #include "engine/core/per_run.h"
+#include "engine/platform/storage.h"
 #include "engine/resources/resource_files.h"
 
 namespace Engine {
@@ -37,7 +36,7 @@ const LayoutFile* LayoutFile::Load(std::string_view path) {
     if (const auto known = sLayoutFiles->find(path); known != sLayoutFiles->end()) return known->second.get();
     const auto file = ResourceFiles::Find("layouts", path, ".xml");
     if (!file) return nullptr;
-    auto loaded = std::make_unique<LayoutFile>(fmt::format("layouts/{}.xml", path), *file);
+    auto loaded = std::make_unique<LayoutFile>(fmt::format("layouts/{}.xml", path), ReadFile(*file).value_or(""));
     return sLayoutFiles->emplace(path, std::move(loaded)).first->second.get();
 }
 
@@ -46,9 +45,7 @@ void LayoutFile::ForgetAll() {
     sLayoutFiles->clear();
 }
 
-LayoutFile::LayoutFile(std::string name, const std::filesystem::path& file) : mName(std::move(name)) {
-    std::ifstream stream(file, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(stream), {});
+LayoutFile::LayoutFile(std::string name, std::string_view text) : mName(std::move(name)) {
     for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1)) {
         mLineEnds.push_back(static_cast<ptrdiff_t>(end));
     }

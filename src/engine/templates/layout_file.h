@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,7 +16,7 @@ public:
     static const LayoutFile* Load(std::string_view path);
     static void ForgetAll();
 
-    LayoutFile(std::string name, const std::filesystem::path& file);
+    LayoutFile(std::string name, std::string_view text);
 
     pugi::xml_node Root() const { return mDocument.document_element(); }
     // "file:line"

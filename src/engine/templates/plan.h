@@ -12,6 +12,8 @@
 // A layout after styles, fragments, parameters and repeats have been resolved: all that is needed to build a copy.
 namespace Engine {
 
+class LayoutFile;
+
 struct ElementType {
     TElementKind kind;
     std::unique_ptr<Component> (*make)();
@@ -82,5 +84,6 @@ Placement ParsePlacement(const Attributes& attributes);
 
 // None when there is no such layout.
 std::unique_ptr<NodePlan> ReadPlan(std::string_view path);
+std::unique_ptr<NodePlan> ReadPlan(const LayoutFile& file);
 
 }  // namespace Engine

@@ -322,6 +322,10 @@ std::unique_ptr<NodePlan> ReadPlan(std::string_view path) {
     return std::make_unique<NodePlan>(PlanReader().ReadRoot(*source));
 }
 
+std::unique_ptr<NodePlan> ReadPlan(const LayoutFile& file) {
+    return std::make_unique<NodePlan>(PlanReader().ReadRoot({file.Root(), {&file}}));
+}
+
 std::vector<std::string> AllTemplatePaths() {
     std::vector<std::string> paths;
     for (const std::string& path : ListXmlFiles("layouts", ".", true)) {

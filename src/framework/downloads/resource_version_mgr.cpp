@@ -87,7 +87,8 @@ void ResourceVersionMgr::UpdateResFile(Names resNames, bool platformRequire, std
 void ResourceVersionMgr::UpdateResFileList(Names resNames, int complatedCount, bool platformRequire,
                                            std::string relativeFolder, HandleResListDownload handle) {
     while (complatedCount < std::ssize(resNames) && !IsNeedUpdate(resNames.at(complatedCount))) {
-        spdlog::info("res not need update:{}", resNames[complatedCount++]);
+        spdlog::info("res not need update:{}", resNames[complatedCount]);
+        ++complatedCount;
     }
     if (complatedCount >= std::ssize(resNames)) return handle(resNames, complatedCount, 1, true, false);
 

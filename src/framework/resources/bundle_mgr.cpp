@@ -28,6 +28,11 @@ Ref<Node> BundleMgr::LoadUIAsset(std::string_view path, bool isCatch) {
     return copy;
 }
 
+SpritePtr BundleMgr::LoadSprite(std::string_view path) {
+    if (!Engine::World::Exists()) return Engine::LoadSprite(path);
+    return Obrim::BundleLoad::instance()->Load(path, Engine::LoadSprite);
+}
+
 SpritePtr BundleMgr::LoadSpriteByRes(std::string_view atlasPath, std::string_view spriteName) {
     Atlas& atlas = instance()->mAtlasDic[std::string(SubString(atlasPath))];
     if (const auto hit = atlas.find(spriteName); hit != atlas.end()) return hit->second;

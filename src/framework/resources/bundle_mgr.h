@@ -34,7 +34,7 @@ public:
     static Ref<Node> LoadResource(std::string_view path, bool isCatch);
     static Ref<Node> LoadUIAsset(std::string_view path, bool isCatch);
 
-    static SpritePtr LoadSprite(std::string_view path) { return Engine::LoadSprite(path); }
+    static SpritePtr LoadSprite(std::string_view path);
     static SpritePtr LoadSpriteByRes(std::string_view atlasPath, std::string_view spriteName);
     // From the sheet "SpriteSheets/" + atlasName.
     static SpritePtr LoadBundleAsset(std::string_view atlasName, std::string_view spriteName);

@@ -86,9 +86,13 @@ void AnimationOnClickDownOne(Node& pTransform, Vec3 baseScale) {
 
 void AnimationOnClickUpOne(Node& pTransform, Vec3 baseScale) {
     constexpr float KSprungShare = 1.08f;
+    AnimationOnClickUpOne(pTransform, baseScale * KSprungShare, baseScale);
+}
+
+void AnimationOnClickUpOne(Node& pTransform, Vec3 sprungScale, Vec3 restScale) {
     constexpr float KSettleTime = 0.2f;
-    Tweens::Scale(pTransform, baseScale * KSprungShare, KPressTime).SetEase(TEase::EInSine);
-    Tweens::Scale(pTransform, baseScale, KSettleTime).SetEase(TEase::EOutSine).SetDelay(KPressTime);
+    Tweens::Scale(pTransform, sprungScale, KPressTime).SetEase(TEase::EInSine);
+    Tweens::Scale(pTransform, restScale, KSettleTime).SetEase(TEase::EOutSine).SetDelay(KPressTime);
 }
 
 }  // namespace AnimationEffect

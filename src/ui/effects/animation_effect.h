@@ -19,5 +19,7 @@ void AnimationOpenPanelOne(Node& panelTransform);
 // A button's press and release.
 void AnimationOnClickDownOne(Node& pTransform, Vec3 baseScale);
 void AnimationOnClickUpOne(Node& pTransform, Vec3 baseScale);
+// A release that springs to one scale and settles at another.
+void AnimationOnClickUpOne(Node& pTransform, Vec3 sprungScale, Vec3 restScale);
 
 }  // namespace AnimationEffect

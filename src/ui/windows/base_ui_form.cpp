@@ -2,6 +2,7 @@
 
 #include "framework/text/format.h"
 #include "ui/effects/animation_effect.h"
+#include "ui/windows/services/lauguage_mgr.h"
 #include "ui/windows/sys_define.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_mask_mgr.h"
@@ -35,6 +36,14 @@ std::string BaseUIForm::UIFormNameForMultiObj(std::string_view baseName) {
 
 void BaseUIForm::CloseUIFormForMultiObj() {
     CloseForm(mFullFormName);
+}
+
+void BaseUIForm::SendMessage(const std::string& msgType, std::string msgName, std::any msgContent) {
+    MessageCenter::SendMessage(msgType, {std::move(msgName), std::move(msgContent)});
+}
+
+std::string BaseUIForm::Show(const std::string& id) {
+    return LauguageMgr::GetInstance().ShowText(id);
 }
 
 void BaseUIForm::ListFields(Fields& fields) {

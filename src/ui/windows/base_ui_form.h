@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "framework/events/event_trigger_listener.h"
 #include "ui/windows/form_arguments.h"
+#include "ui/windows/services/message_center.h"
 #include "ui/windows/ui_type.h"
 
 namespace Windowing {
@@ -46,6 +47,15 @@ public:
         const Ref<Node> button = GetNode().FindBelow(buttonName);
         if (button) EventTriggerListener::Get(*button)->onClick.Set(this, std::move(handler));
     }
+
+    // Through the MessageCenter; a form stops receiving when it is destroyed.
+    static void SendMessage(const std::string& msgType, std::string msgName, std::any msgContent);
+    template <class Function>
+    void ReceiveMessage(const std::string& messageType, Function handler) {
+        MessageCenter::AddMsgListener(messageType, this, std::move(handler));
+    }
+    // The text of an id in the LauguageMgr's table.
+    static std::string Show(const std::string& id);
 
     void ListFields(Fields& fields) override;
 

@@ -6,6 +6,9 @@
 namespace Windowing::SysDefine {
 
 inline constexpr std::string_view SYS_PATH_CANVAS = "Canvas";
+inline constexpr std::string_view SYS_PATH_UIFORMS_CONFIG_INFO = "UIFormsConfigInfo";
+inline constexpr std::string_view SYS_PATH_CONFIG_INFO = "SysConfigInfo";
+inline constexpr std::string_view SYS_TAG_CANVAS = "_TagCanvas";
 inline constexpr std::string_view KNormalNode = "Normal";
 inline constexpr std::string_view KFixedNode = "Fixed";
 inline constexpr std::string_view KPopUpNode = "PopUp";

@@ -6,6 +6,8 @@
 
 #include "framework/resources/bundle_mgr.h"
 #include "ui/windows/scene_node_helper.h"
+#include "ui/windows/services/config_manager_by_json.h"
+#include "ui/windows/services/resources_mgr.h"
 #include "ui/windows/sys_define.h"
 #include "ui/windows/xcanvas.h"
 
@@ -25,6 +27,14 @@ void UIManager::OnCreated() {
     _TraPopUp = FindTheChildNode(*_TraCanvasTransfrom, SysDefine::KPopUpNode);
     _TraUIScripts = FindTheChildNode(*_TraCanvasTransfrom, SysDefine::KScriptsNode);
     GetNode().SetParent(_TraUIScripts, TKeep::ELocal);
+}
+
+Ref<Node> UIManager::InitRootCanvasLoading() {
+    return ResourcesMgr::GetInstance()->LoadAsset(SysDefine::SYS_PATH_CANVAS, false);
+}
+
+void UIManager::InitUIFormsPathData() {
+    _DicFormsPaths = ConfigManagerByJson(SysDefine::SYS_PATH_UIFORMS_CONFIG_INFO).AppSetting();
 }
 
 Ref<BaseUIForm> UIManager::ShowUIForms(std::string_view uiFormName) {

@@ -36,6 +36,11 @@ public:
     int ShowCurrentUIFormsCount() const { return static_cast<int>(_DicCurrentShowUIForms.size()); }
     int ShowCurrentStackUIFormsCount() const { return static_cast<int>(_StaCurrentUIForms.size()); }
 
+    // For a game that keeps its canvas and its forms' paths in resources of these names; this one needs neither.
+    static Ref<Node> InitRootCanvasLoading();
+    void InitUIFormsPathData();
+    const std::map<std::string, std::string>& FormsPaths() const { return _DicFormsPaths; }
+
 private:
     using FormsByName = std::map<std::string, Ref<BaseUIForm>, std::less<>>;
 
@@ -50,6 +55,7 @@ private:
 
     static inline Ref<UIManager> _Instance;
 
+    std::map<std::string, std::string> _DicFormsPaths;
     FormsByName _DicALLUIForms;
     FormsByName _DicCurrentShowUIForms;
     std::vector<Ref<BaseUIForm>> _StaCurrentUIForms;  // The top is the last.
