@@ -14,7 +14,8 @@ ArtFile::ArtFile(std::filesystem::path path, std::string_view rootName) : mPath(
     CheckParsed(mDocument.load_file(mPath.c_str()), rootName);
 }
 
-ArtFile::ArtFile(std::filesystem::path path, std::string_view rootName, std::string_view text) : mPath(std::move(path)) {
+ArtFile::ArtFile(std::filesystem::path path, std::string_view rootName, std::string_view text)
+    : mPath(std::move(path)) {
     CheckParsed(mDocument.load_buffer(text.data(), text.size()), rootName);
 }
 
@@ -43,7 +44,7 @@ std::string ArtFile::Text(pugi::xml_node element, const char* attribute) const {
 std::vector<float> ArtFile::Numbers(pugi::xml_node element, const char* attribute, size_t count) const {
     const std::string text = Text(element, attribute);
     std::vector<float> numbers;
-    for (const std::string& word : SplitWords(text)) {
+    for (const std::string& word : SplitList(text)) {
         float& number = numbers.emplace_back();
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
         if (error != std::errc() || *end != '\0' || !std::isfinite(number)) {
@@ -60,7 +61,7 @@ float ArtFile::Number(pugi::xml_node element, const char* attribute, float fallb
     return element.attribute(attribute) ? Numbers(element, attribute, 1)[0] : fallback;
 }
 
-std::vector<std::string> SplitWords(std::string_view list) {
+std::vector<std::string> SplitList(std::string_view list) {
     constexpr std::string_view KSeparators = " ,\t\r\n";
     std::vector<std::string> words;
     size_t start = list.find_first_not_of(KSeparators);

@@ -38,6 +38,6 @@ private:
 };
 
 // The words of a list that blanks or commas separate.
-std::vector<std::string> SplitWords(std::string_view list);
+std::vector<std::string> SplitList(std::string_view list);
 
 }  // namespace Engine

@@ -56,7 +56,7 @@ void ReadBone(const ArtFile& file, pugi::xml_node element, Model& model) {
 // One ease for each key; the last one named also serves the keys after it.
 std::vector<TEase> ReadEases(const ArtFile& file, pugi::xml_node element, size_t keyCount) {
     std::vector<TEase> eases;
-    for (const std::string& word : SplitWords(element.attribute("ease").value())) {
+    for (const std::string& word : SplitList(element.attribute("ease").value())) {
         const auto ease = ParseEase(word);
         if (!ease) file.Fail(fmt::format("there is no ease \"{}\"", word));
         eases.push_back(*ease);

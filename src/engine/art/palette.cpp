@@ -17,7 +17,7 @@ bool AddPalette(const ArtFile& file, const std::string& name, Palette& palette) 
 
 Palette FindPalette(const ArtFile& file, std::string_view names) {
     Palette palette;
-    for (const std::string& name : SplitWords(names)) {
+    for (const std::string& name : SplitList(names)) {
         if (AddPalette(file, name, palette)) continue;
         const auto shared = ResourceFiles::Find("art", "palettes", ".xml");
         if (!shared || !AddPalette(ArtFile(*shared, "Palettes"), name, palette)) {

@@ -48,10 +48,10 @@ void SpriteList::Declare(pugi::xml_node parent, const Palette& variables) {
 
 // The attributes are lists of one length, walked side by side.
 void SpriteList::DeclareFamily(pugi::xml_node each, Palette variables) {
-    const size_t count = SplitWords(each.first_attribute().value()).size();
+    const size_t count = SplitList(each.first_attribute().value()).size();
     for (size_t index = 0; index < count; ++index) {
         for (const pugi::xml_attribute list : each.attributes()) {
-            const std::vector<std::string> values = SplitWords(list.value());
+            const std::vector<std::string> values = SplitList(list.value());
             if (values.size() != count) mFile.Fail(fmt::format("the list \"{}\" needs {} entries", list.name(), count));
             variables[list.name()] = values[index];
         }

@@ -21,7 +21,8 @@ public:
     using Versions = std::map<std::string, std::string>;
 
     // After a failure isError is set and isDone is not.
-    using HandleResDownload = std::function<void(const std::string& resName, float progress, bool isDone, bool isError)>;
+    using HandleResDownload =
+        std::function<void(const std::string& resName, float progress, bool isDone, bool isError)>;
     using HandleResListDownload = std::function<void(const Names& downloadList, int complatedCount,
                                                      float currentFileProgress, bool isDone, bool isError)>;
     using HandleFileDownload = std::function<void(const Engine::WebRequest& request)>;

@@ -8,7 +8,7 @@
 namespace Obrim::CEncrypt {
 namespace {
 
-constexpr Key KDefaultKey{83,  201, 14,  167, 92, 245, 39,  118, 210, 7,  153, 68,  229,
+constexpr Key KDefaultKey{83,  201, 14,  167, 92,  245, 39, 118, 210, 7,   153, 68, 229,
                           101, 26,  190, 55,  142, 251, 77, 172, 33,  216, 129, 10, 96};
 
 Engine::PerRun<std::optional<Key>> sStoredKey;

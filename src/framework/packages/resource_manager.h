@@ -45,10 +45,18 @@ public:
 
     static Engine::Asset RequestObject(Path path, ResourceType type);
     static SpritePtr RequestTexture(Path path) { return RequestObject(path, Web_Texture).As<SpritePtr>(); }
-    static Engine::TemplatePtr RequestPrefab(Path path) { return RequestObject(path, Web_Prefab).As<Engine::TemplatePtr>(); }
-    static Engine::BytesPtr RequestTextStr(Path path) { return RequestObject(path, Web_Text_Str).As<Engine::BytesPtr>(); }
-    static Engine::BytesPtr RequestTextBytes(Path path) { return RequestObject(path, Web_Text_Byte).As<Engine::BytesPtr>(); }
-    static Engine::AudioClipPtr RequestAudioClip(Path path) { return RequestObject(path, Web_AudioClip).As<Engine::AudioClipPtr>(); }
+    static Engine::TemplatePtr RequestPrefab(Path path) {
+        return RequestObject(path, Web_Prefab).As<Engine::TemplatePtr>();
+    }
+    static Engine::BytesPtr RequestTextStr(Path path) {
+        return RequestObject(path, Web_Text_Str).As<Engine::BytesPtr>();
+    }
+    static Engine::BytesPtr RequestTextBytes(Path path) {
+        return RequestObject(path, Web_Text_Byte).As<Engine::BytesPtr>();
+    }
+    static Engine::AudioClipPtr RequestAudioClip(Path path) {
+        return RequestObject(path, Web_AudioClip).As<Engine::AudioClipPtr>();
+    }
 
     // ---- The same with a hold; false when there is none.
 
@@ -61,12 +69,24 @@ public:
 
     // ---- The same over the next frames.
 
-    static ResourceOwnerPtr AsyncRequestTexture(Path path, Finish finish, Error error) { return HoldAsync(path, Web_Texture, finish, error); }
-    static ResourceOwnerPtr AsyncRequestAssetBundle(Path path, Finish finish, Error error) { return HoldAsync(path, Web_AssetBundle, finish, error); }
-    static ResourceOwnerPtr AsyncRequestPrefab(Path path, Finish finish, Error error) { return HoldAsync(path, Web_Prefab, finish, error); }
-    static ResourceOwnerPtr AsyncRequestTextStr(Path path, Finish finish, Error error) { return HoldAsync(path, Web_Text_Str, finish, error); }
-    static ResourceOwnerPtr AsyncRequestTextBytes(Path path, Finish finish, Error error) { return HoldAsync(path, Web_Text_Byte, finish, error); }
-    static ResourceOwnerPtr AsyncRequestAudioClip(Path path, Finish finish, Error error) { return HoldAsync(path, Web_AudioClip, finish, error); }
+    static ResourceOwnerPtr AsyncRequestTexture(Path path, Finish finish, Error error) {
+        return HoldAsync(path, Web_Texture, finish, error);
+    }
+    static ResourceOwnerPtr AsyncRequestAssetBundle(Path path, Finish finish, Error error) {
+        return HoldAsync(path, Web_AssetBundle, finish, error);
+    }
+    static ResourceOwnerPtr AsyncRequestPrefab(Path path, Finish finish, Error error) {
+        return HoldAsync(path, Web_Prefab, finish, error);
+    }
+    static ResourceOwnerPtr AsyncRequestTextStr(Path path, Finish finish, Error error) {
+        return HoldAsync(path, Web_Text_Str, finish, error);
+    }
+    static ResourceOwnerPtr AsyncRequestTextBytes(Path path, Finish finish, Error error) {
+        return HoldAsync(path, Web_Text_Byte, finish, error);
+    }
+    static ResourceOwnerPtr AsyncRequestAudioClip(Path path, Finish finish, Error error) {
+        return HoldAsync(path, Web_AudioClip, finish, error);
+    }
 
     DecryptBytesFunc m_delDecryptFunc = CEncrypt::DecryptBytes;
 

@@ -9,7 +9,10 @@ namespace Obrim {
 
 ResourceRequireData::ResourceRequireData(std::string resName, ResourceType resType, EncryptType encryptType,
                                          DecryptBytesFunc decrypt)
-    : m_resName(std::move(resName)), m_resType(resType), m_encryType(encryptType), m_funDecryptFunc(std::move(decrypt)) {}
+    : m_resName(std::move(resName)),
+      m_resType(resType),
+      m_encryType(encryptType),
+      m_funDecryptFunc(std::move(decrypt)) {}
 
 ResourceRequireData::ResourceRequireData(std::string resName, ResourceType resType, Engine::Asset asset)
     : m_resName(std::move(resName)), m_resType(resType), m_cAsset(std::move(asset)), m_bComplete(true) {}

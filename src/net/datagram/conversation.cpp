@@ -7,11 +7,12 @@
 #include "engine/core/bytes.h"
 
 namespace Datagram {
+
+enum class TRecord : uint8_t { EAcknowledgement, ESegment, ELastSegment };
+
 namespace {
 
 using Engine::AppendNumber, Engine::ByteReader;
-
-enum class TRecord : uint8_t { EAcknowledgement, ESegment, ELastSegment };
 
 constexpr size_t KDatagramHeaderSize = 10;
 constexpr size_t KSegmentHeaderSize = 11;
@@ -167,7 +168,8 @@ void Conversation::ForgetAcknowledged(uint32_t peerExpects) {
 
 void Conversation::MeasureRoundTrip(uint32_t milliseconds) {
     const auto sample = static_cast<float>(std::min(milliseconds, KLongestTimeout));
-    mRoundTripSpread = mRoundTrip ? std::lerp(mRoundTripSpread, std::abs(sample - *mRoundTrip), KSpreadGain) : sample / 2;
+    mRoundTripSpread =
+        mRoundTrip ? std::lerp(mRoundTripSpread, std::abs(sample - *mRoundTrip), KSpreadGain) : sample / 2;
     mRoundTrip = std::lerp(mRoundTrip.value_or(sample), sample, KRoundTripGain);
 }
 

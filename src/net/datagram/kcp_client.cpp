@@ -15,6 +15,12 @@ using Obrim::MainThreadQueue;
 constexpr size_t KPieceSize = 1024;
 constexpr std::chrono::milliseconds KWorkerRest{8};
 
+// Calls a copy, since the notification may replace itself.
+template <class Notification, class... Arguments>
+void Notify(Notification notification, const Arguments&... arguments) {
+    if (notification) Engine::Guarded([&] { notification(arguments...); });
+}
+
 }  // namespace
 
 // Tells the clients when the program ends.
@@ -54,15 +60,12 @@ void KCPClient::Update(float delta) {
     // A notification may destroy this client.
     const Ref<KCPClient> self = this;
     const int result = std::exchange(rlt, 0);
-    if (result != 0 && OnResult) std::function(OnResult)(result > 0);
+    if (result != 0) Notify(OnResult, result > 0);
     if (!self || !Connected()) return;
 
     dur = recvQueue.Count() == 0 ? dur + delta : 0;
     if (dur >= timeOut) Disconnect();
-    for (size_t count = recvQueue.Count(); self && count > 0; --count) {
-        const std::string message = recvQueue.Dequeue();
-        if (OnMsgReceived) std::function(OnMsgReceived)(message);
-    }
+    for (size_t count = recvQueue.Count(); self && count > 0; --count) Notify(OnMsgReceived, recvQueue.Dequeue());
 }
 
 void KCPClient::Send(std::string message) {
@@ -98,8 +101,7 @@ void KCPClient::OnConnectEnded(bool isOpen) {
 }
 
 void KCPClient::OnStopped() {
-    if (clientState.exchange(E_State::Stoped) == E_State::Stoped || !OnDisconnected) return;
-    Engine::Guarded(std::function(OnDisconnected));
+    if (clientState.exchange(E_State::Stoped) != E_State::Stoped) Notify(OnDisconnected);
 }
 
 void KCPClient::Connect(const std::string& address, uint16_t port) {

@@ -23,7 +23,8 @@ constexpr uint16_t KWindow = 512;
 // The system's clock, since the game's belongs to the main thread.
 template <class Duration>
 uint32_t LowBitsOfNow() {
-    return static_cast<uint32_t>(std::chrono::round<Duration>(std::chrono::system_clock::now().time_since_epoch()).count());
+    return static_cast<uint32_t>(
+        std::chrono::round<Duration>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 uint32_t NewConversationId() {
@@ -61,10 +62,11 @@ public:
 private:
     // An error, such as a server that does not listen yet, costs no more than a datagram.
     void ReceiveNext() {
-        mSocket.async_receive_from(asio::buffer(mBuffer), mIPEndPoint, [this](const asio::error_code& error, size_t size) {
-            if (!error) mReceived.Push(std::string(mBuffer.data(), size));
-            ReceiveNext();
-        });
+        mSocket.async_receive_from(asio::buffer(mBuffer), mIPEndPoint,
+                                   [this](const asio::error_code& error, size_t size) {
+                                       if (!error) mReceived.Push(std::string(mBuffer.data(), size));
+                                       ReceiveNext();
+                                   });
     }
 
     const asio::ip::udp::endpoint mSvrEndPoint;
@@ -83,7 +85,8 @@ UdpSocket::~UdpSocket() = default;
 void UdpSocket::Connect(const std::string& host, uint16_t port) {
     Close();
     mUdpClient = std::make_unique<Port>(asio::ip::udp::endpoint(asio::ip::make_address(host), port), mRecvQueue);
-    Configure(mKcp.emplace(NewConversationId(), [this](std::string datagram) { mUdpClient->Send(std::move(datagram)); }));
+    Configure(
+        mKcp.emplace(NewConversationId(), [this](std::string datagram) { mUdpClient->Send(std::move(datagram)); }));
 }
 
 void UdpSocket::Close() {

@@ -21,9 +21,8 @@ protected:
     // Starts afresh. Gives the last file's name and its fate.
     std::string Check() {
         Manager().Init(mServer.Address());
-        Manager().UpdateStaticData([this](const std::string& name, float, bool isDone, bool isError) {
-            NoteEnd(name, isDone, isError);
-        });
+        Manager().UpdateStaticData(
+            [this](const std::string& name, float, bool isDone, bool isError) { NoteEnd(name, isDone, isError); });
         return AwaitEnd();
     }
     // Gives how many files were completed, and the list's fate.

@@ -117,13 +117,15 @@ TEST_F(EffectScripts, AReusedTrailDrawsNoStreakFromItsLastPlace) {
 
 TEST_F(EffectScripts, ASkeletonRunsInItsBaseSkinAndThenRests) {
     for (const std::string name : {"plain", "fancy"}) {
-        const std::string model = R"(<Model><Bone name="body"/><Clip name="run" length="1"/><Clip name="idle" length="1"/></Model>)";
+        const std::string model =
+            R"(<Model><Bone name="body"/><Clip name="run" length="1"/><Clip name="idle" length="1"/></Model>)";
         const std::string parts = R"(<svg viewBox="0 0 9 9"><g id="body"><circle cx="4" cy="4" r="3"/></g></svg>)";
         ASSERT_TRUE(Engine::WriteFileAtomically(DataDir() / "models" / (name + ".xml"), model));
         ASSERT_TRUE(Engine::WriteFileAtomically(DataDir() / "models" / (name + ".svg"), parts));
     }
     const Ref<Skeleton> skeleton =
-        ShowXml(R"(<Skeleton model="fancy"><Skins names="party base" models="fancy plain"/><SkeletonAnimTest/></Skeleton>)")
+        ShowXml(
+            R"(<Skeleton model="fancy"><Skins names="party base" models="fancy plain"/><SkeletonAnimTest/></Skeleton>)")
             ->Get<Skeleton>();
     Wait(2.8f);
     EXPECT_EQ(skeleton->ClipName(1), "run");
