@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_steps.h"
 #include "battle/battle_flow.h"
+#include "screens/main/menu/xmenu.h"
 #include "ui/ui.h"
 
 namespace Obrim {
@@ -16,7 +17,10 @@ void BattleScene::OnCreate() {
     const Ref<XCanvas> canvas = XCanvas::Instance;
     canvas->mStartBattleMask->SetAlpha(1);
     canvas->mStartBattleMask->SetActive(true);
-    Windowing::CloseForm("SupportUIForm");
+    // A battle that was reached from a where-to-get line has a pile of windows below the supporter chooser, and the
+    // hero details among them have switched the pages off.
+    Windowing::UIManager::GetInstance()->CloseUIFormsOfState();
+    if (XMenu::sXMenu) XMenu::sXMenu->mNormal->SetActive(true);
     canvas->SetState(TCanvasState::Battle);
     DropTestCanvas(*this);
 }

@@ -5,6 +5,7 @@
 #include "player/xrole.h"
 #include "screens/campaign/store/pack_contents.h"
 #include "screens/collection/card_view/xhero_details_evolve.h"
+#include "screens/collection/crafting/xcatelyst_synthesis.h"
 #include "screens/collection/relic_details/xrelic_details_single.h"
 #include "screens/common/frame_timer.h"
 #include "screens/main/menu/xmenu.h"
@@ -136,5 +137,8 @@ void PackBigShow::OpenDetails(const ItemPtr& item) {
         Windowing::ShowForm<XheroDetailsEvolve>()->Refresh(AtLevelEnd(*item, true), TPosition::EEvolve);
     } else if (item->type() == Msg::EGear) {
         Windowing::ShowForm<XRelicDetailsSingle>()->RefreshInterfaceInfo(item);
+    } else if (item->type() == Msg::ECatalyst) {
+        constexpr bool KIsPack = true;
+        Windowing::ShowForm<XCatelystSynthesis>()->RefreshInterfaceInfo(item, KIsPack);
     }
 }

@@ -1,8 +1,12 @@
 #include "cards/card_painting.h"
 #include "data/x_game_config.h"
 #include "player/xrole.h"
+#include "screens/collection/evolution/xawaken_hero.h"
+#include "screens/collection/evolution/xevolve_hero.h"
 #include "screens/collection/hero_details/hero_details.h"
 #include "screens/collection/hero_details/hero_popups.h"
+#include "screens/collection/power_up/xpower_up_hero.h"
+#include "screens/collection/selling/xsell_cards.h"
 #include "screens/main/hub/dravel.h"
 #include "ui/ui.h"
 
@@ -55,7 +59,7 @@ bool HeroDetails::CanAwaken() const {
 void HeroDetails::EventPowerUp() {
     FinishSlides();
     if (CanPowerUp()) {
-        Windowing::ShowForm("XPowerUpHero");
+        Windowing::ShowForm<XPowerUpHero>()->RefreshInterfaceInfo(mItem, mIfFormation);
     } else {
         AnimationEffect::ShowTips(LevelCapTip());
     }
@@ -64,7 +68,7 @@ void HeroDetails::EventPowerUp() {
 void HeroDetails::EventEvolve() {
     FinishSlides();
     if (CanEvolve()) {
-        Windowing::ShowForm("XEvolveHero");
+        Windowing::ShowForm<XEvolveHero>()->RefreshInterfaceInfo(mItem, mIfFormation);
     } else {
         AnimationEffect::ShowTips(Obrim::Translator::Get("MAX_STAR", "Upto max stars"));
     }
@@ -73,7 +77,7 @@ void HeroDetails::EventEvolve() {
 void HeroDetails::EventAwaken() {
     FinishSlides();
     if (CanAwaken()) {
-        Windowing::ShowForm("XAwakenHero");
+        Windowing::ShowForm<XAwakenHero>()->RefreshInterfaceInfo(mItem, mIfFormation);
     } else {
         AnimationEffect::ShowTips(Obrim::Translator::Get("MAX_AWAKEN_LEV", "Upto max awaken level"));
     }
@@ -81,7 +85,7 @@ void HeroDetails::EventAwaken() {
 
 void HeroDetails::EventSell() {
     FinishSlides();
-    Windowing::ShowForm("XSellHeroes");
+    Windowing::ShowForm<XSellHeroes>()->RefreshInterfaceInfo(mItem->id(), mIfFormation);
 }
 
 void HeroDetails::EventHeroSkill() {

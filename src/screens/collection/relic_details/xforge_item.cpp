@@ -2,6 +2,7 @@
 
 #include "cards/card_painting.h"
 #include "player/xrole.h"
+#include "screens/collection/crafting/xcatelyst_synthesis.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(XForgeItem);
@@ -37,6 +38,5 @@ void XForgeItem::ShowOwned(int32_t owned, int32_t needed) {
 }
 
 void XForgeItem::OnClick() {
-    if (!mItem) return;
-    Windowing::ShowForm(Windowing::BaseUIForm::UIFormNameForMultiObj("XCatelystSynthesis"));
+    if (mItem) XCatelystSynthesis::OpenRegistered(mItem);
 }

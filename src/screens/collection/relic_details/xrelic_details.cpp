@@ -3,6 +3,8 @@
 #include "cards/card_painting.h"
 #include "data/x_game_config.h"
 #include "player/xrole.h"
+#include "screens/collection/power_up/xpower_up_relic.h"
+#include "screens/collection/selling/xsell_cards.h"
 #include "screens/collection/viewer/xcollection.h"
 #include "screens/common/pooled_page.h"
 #include "screens/main/hub/dravel.h"
@@ -136,14 +138,14 @@ bool XRelicDetails::CanPowerUp() const {
 
 void XRelicDetails::EventPowerUp() {
     if (CanPowerUp()) {
-        Windowing::ShowForm("XPowerUpRelic");
+        Windowing::ShowForm<XPowerUpRelic>()->RefreshInterfaceInfo(mItem);
     } else {
         AnimationEffect::ShowTips(Obrim::Translator::Get("ITEM_MAX", "Item upto max"));
     }
 }
 
 void XRelicDetails::EventSell() {
-    Windowing::ShowForm("XSellRelics");
+    Windowing::ShowForm<XSellRelics>()->RefreshInterfaceInfo(mItem, mIsOnTheFormation);
 }
 
 void XRelicDetails::EventUnequip() {

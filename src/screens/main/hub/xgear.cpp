@@ -4,6 +4,7 @@
 #include "framework/text/format.h"
 #include "framework/util/data_dirty.h"
 #include "screens/collection/relic_details/xrelic_details.h"
+#include "screens/collection/sorting/xsort_gear.h"
 #include "screens/common/item_line.h"
 #include "screens/common/section_ruler.h"
 #include "screens/main/hub/dravel.h"
@@ -79,9 +80,9 @@ void XGear::RefreshInterfaceInfo() {
 }
 
 void XGear::EventSortRelics() {
-    Windowing::ShowForm("XSortRelics");
+    Windowing::ShowForm<XSortRelics>()->Refresh(false);
 }
 
 void XGear::EventSortScrolls() {
-    Windowing::ShowForm("XSortScrolls");
+    Windowing::ShowForm<XSortScrolls>();
 }

@@ -4,8 +4,10 @@
 
 #include "framework/util/data_dirty.h"
 #include "player/xrole.h"
+#include "screens/collection/crafting/xcatelyst_synthesis.h"
 #include "screens/common/item_line.h"
 #include "screens/common/section_ruler.h"
+#include "screens/main/teams/xteams.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ public:
 
 private:
     void _Do_ScrollCellIndex(int index) override { RebindGrid(index, StacksById(Msg::ECatalyst)); }
+    void OnCardClick(XItem& card) override { OnClick_InInventory(card); }
+
+    static void OnClick_InInventory(const XItem& card) {
+        XTeams::sXTeams->mListXCatelystSynthesis.clear();
+        XCatelystSynthesis::OpenRegistered(card.mItem);
+    }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "screens/collection/hero_details/xhero_details.h"
 #include "screens/collection/hero_details/xhero_details_package.h"
 #include "screens/collection/relic_details/xrelic_details.h"
+#include "screens/collection/sorting/xsort_heroes.h"
 #include "screens/main/teams/xteams.h"
 #include "ui/windows/ui_manager.h"
 
@@ -28,8 +29,9 @@ void OpenTeamRelic(const ItemPtr& relic, int slot, TPosition host) {
     ShowForm<XRelicDetails>()->RefreshInterfaceInfo(relic, true, slot, host);
 }
 
-void OpenHeroSort(std::optional<bool>) {
-    ShowForm("XSortHeroes");
+void OpenHeroSort(std::optional<bool> isForEditor) {
+    const Ref<XSortHeroes> popUp = ShowForm<XSortHeroes>();
+    if (isForEditor) popUp->Refresh(*isForEditor);
 }
 
 }  // namespace CardWindows

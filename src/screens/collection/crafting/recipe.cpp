@@ -1,0 +1,37 @@
+#include "screens/collection/crafting/recipe.h"
+
+#include "data/rules/safe_numbers.h"
+#include "framework/text/format.h"
+#include "player/xrole.h"
+
+namespace Recipe {
+namespace {
+
+// Light enough to read on the dark grounds.
+constexpr Color KEnough = Color::FromBytes(110, 236, 120);
+constexpr Color KShort = Color::FromBytes(255, 92, 80);
+
+}  // namespace
+
+std::vector<Material> MaterialsOf(const Msg::Item& item) {
+    std::vector<Material> materials;
+    const ItemRow row = XRole::_GetStaticItem(item.static_id());
+    for (int slot = 0; row && slot < row->material_ids_size(); ++slot) {
+        const int32_t id = row->material_ids(slot);
+        if (id == 0 || !XRole::_GetStaticItem(id)) continue;
+        materials.push_back({.mStack = XRole::instance()->GetItemAnyway(Msg::ECatalyst, id),
+                             .mNeeded = EntryOr(row->material_nums(), slot, "material_nums")});
+    }
+    return materials;
+}
+
+void ShowOwned(Text& label, const Material& material) {
+    label.SetText(Format("{0}/{1}", material.mStack->nums(), material.mNeeded));
+    label.SetColor(material.IsOwned() ? KEnough : KShort);
+}
+
+Color PriceColor(bool isPayable) {
+    return isPayable ? Colors::KWhite : KShort;
+}
+
+}  // namespace Recipe
