@@ -40,7 +40,7 @@ Game::Game(Engine::World& world, const GameOptions& options) {
     }
     XPrivacyStatement::sPageUrl = options.mPrivacyUrl;
 
-    Obrim::Translator::Instance().SetTableSource(CfgMgr::GetTable<Config::string_resource>);
+    CfgMgr::SupplyTranslator();
     Obrim::SceneHub::Install(std::make_shared<GameScenes>());
     RegisterScenes<Obrim::BoostScene, Obrim::LoginScene, Obrim::MainScene, Obrim::BattleScene>();
     world.LoadScene("BoostScene");

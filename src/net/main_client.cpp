@@ -3,12 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
-#include <ctime>
 
 #include "data/rules/safe_numbers.h"
 #include "data/x_consts.h"
 #include "framework/debug/xdebug.h"
 #include "framework/scenes/scene_hub.h"
+#include "framework/util/xtools.h"
 #include "messages/enum_names.h"
 #include "net/host_lookup.h"
 #include "net/lock_screen.h"
@@ -19,12 +19,8 @@ namespace {
 // The clock of the keep-alive: milliseconds from the start of 2017 to the device's local time.
 double PingClock() {
     using namespace std::chrono;
-    constexpr sys_days KEpoch = year{2017} / January / 1;
-    const Time::WallTime now = Time::WallClock();
-    const std::time_t stamp = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&stamp, &local);
-    return duration<double, std::milli>(now + seconds(local.tm_gmtoff) - KEpoch).count();
+    constexpr local_days KEpoch{year{2017} / January / 1};
+    return duration<double, std::milli>(Obrim::XTools::LocalNow() - KEpoch).count();
 }
 
 template <class Future>

@@ -94,12 +94,13 @@ TaskOf<XRole::TLoginEnd> XRole::RunLoginSteps() {
         co_return TLoginEnd::EVersionRefused;
     }
 
-    // The device id is the account's only credential, so the log does not show it.
-    const std::string deviceId = Obrim::XTools::GetUDID().value_or("");
+    // The device id is the account's only credential: there is no login without it, and the log does not show it.
+    const std::optional<std::string> deviceId = Obrim::XTools::GetUDID();
+    if (!deviceId) co_return TLoginEnd::EFailed;
     const std::string region = Obrim::Translator::Instance().GetCurrentLanguage();
     XDebug::Log("device of " + region + " Login");
     mNextFill += KProgressStep;
-    TaskOf<TExchange> deviceLogin = mMainClient->IE_DeviceLogin(deviceId, region);
+    TaskOf<TExchange> deviceLogin = mMainClient->IE_DeviceLogin(*deviceId, region);
     const TExchange deviceAnswer = co_await deviceLogin;
     if (deviceAnswer != TExchange::EAnswered) co_return TLoginEnd::EFailed;
     mNextFill += KProgressStep;

@@ -20,7 +20,7 @@ void ExpectRowsForKeys(const Engine::NodePlan& node) {
 }
 
 TEST_F(Layouts, EveryOneBuildsAndItsKeysHaveTexts) {
-    Obrim::Translator::Instance().SetTableSource(CfgMgr::GetTable<Config::string_resource>);
+    CfgMgr::SupplyTranslator();
     Obrim::Translator::Instance().ReloadLanguage();
 
     const std::vector<std::string> paths = Engine::AllTemplatePaths();

@@ -97,6 +97,20 @@ TEST_F(LoginTest, TheLogNeverShowsTheDeviceId) {
     EXPECT_THAT(lines, testing::Not(Contains(HasSubstr(DeviceId()))));
 }
 
+TEST_F(LoginTest, NoLoginIsSentWhileTheDeviceIdCannotBeRead) {
+    InstallVeteran();
+    const std::filesystem::path file = Engine::PrivateFolder() / "UserSetting.cfg";
+    const std::filesystem::path setAside = file.string() + ".aside";
+    std::filesystem::rename(file, setAside);
+    std::filesystem::create_symlink(file, file);
+    Until([&] { return Proxy().ConnectionCount() == 2; });
+    EXPECT_EQ(CountSeen<Msg::DeviceLoginR>(), 0);
+    EXPECT_THAT(mLog.Take(), Contains(HasSubstr("Cannot read the device id")));
+
+    std::filesystem::rename(setAside, file);
+    ExpectSettledInMainScene();
+}
+
 TEST_F(LoginTest, ANewerTableComesInPiecesAndIsCached) {
     StartVeteran();
     ServeNewerTexts();

@@ -3,7 +3,6 @@
 
 #include "data/cfg_mgr.h"
 #include "data/x_game_config.h"
-#include "framework/text/translator.h"
 #include "player/helpers/general_method.h"
 #include "player/helpers/x_loot_mgr.h"
 #include "player/xrole.h"
@@ -21,7 +20,7 @@ using testing::ElementsAre;
 class RecordTest : public testing::Test {
 protected:
     RecordTest() {
-        Obrim::Translator::Instance().SetTableSource(CfgMgr::GetTable<Config::string_resource>);
+        CfgMgr::SupplyTranslator();
         Hold("");
     }
 
@@ -222,6 +221,15 @@ TEST_F(RecordTest, ARelicsCornerIconFollowsItsFirstCondition) {
     };
     for (const auto& [row, icon] : cases) {
         EXPECT_EQ(General::GetGearLeftSprite(Support::Make<Config::item::Record>(row)), icon) << row;
+    }
+}
+
+TEST_F(RecordTest, EveryFamilyOfPicturesHasADefault) {
+    using namespace General;
+    for (const auto load : {GetHeroCard, GetHeroHead, GetRelics, GetCatalysts, GetLoot, GetHeroSKillIcon}) {
+        const SpritePtr sprite = load("nothing");
+        ASSERT_TRUE(sprite);
+        EXPECT_THAT(sprite->Name(), testing::StartsWith("default_"));
     }
 }
 

@@ -12,7 +12,7 @@ namespace Obrim {
 // Loads the root canvas once, shows the login screen and starts a login.
 class LoginScene final : public BaseScene {
 public:
-    // The scene hub: to the login scene without a finished login, else to the newbie battle until that is won, else to
+    // The scene hub: to the login scene without a finished login, else to the newbie battle until that is over, else to
     // the main scene.
     static void GotoLoginOrMain();
 
