@@ -130,6 +130,21 @@ TEST_F(BattleEnd, WindowsStackedInAnyOrderCloseWithTheBattle) {
     EXPECT_THAT(Leftovers(), testing::IsEmpty());
 }
 
+TEST_F(BattleEnd, RegainingFocusLeavesAPauseUnderTheVictoryWhereItIs) {
+    Enter({KRedStriker});
+    // The very first victory switches the battle's layout off, and with it the notice of the focus.
+    WinAtOnce();
+    mBot.Finish();
+    mBot.Start(KTwoWaves, true);
+    Click("mPauseBtn");
+    WinAtOnce();
+    Until("EndBattleUIForm");
+
+    Engine::World::Current().SendFocus(true);
+    const Node& victory = EndBattleUIForm::sInstance->GetNode();
+    EXPECT_EQ(victory.Parent()->Children().back().Get(), &victory);
+}
+
 TEST_F(BattleEnd, QuittingAtAnyMomentLeavesNothingBehindAndReportsNothing) {
     constexpr int32_t KCheapStage = 101002;
     StartVeteran();

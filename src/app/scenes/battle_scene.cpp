@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/console/log_ui.h"
 #include "app/scenes/scene_steps.h"
 #include "battle/battle_flow.h"
 #include "screens/main/menu/xmenu.h"
@@ -34,6 +35,7 @@ void BattleScene::OnDestory() {
 void BattleScene::OnEnterTransitionDidFinish() {
     BaseScene::OnEnterTransitionDidFinish();
     BattleFlow::Begin();
+    if (LogUI::mInstance) LogUI::mInstance->GetNode().SetAsLastSibling();
 }
 
 void BattleScene::OnExitBattleScene() {

@@ -85,6 +85,11 @@ void BattleUI::OnStartMaskGone() {
 // ---- The pause, which blocks the player and stops nothing
 
 void BattleUI::Pause() {
+    // Shown again from under a later window, it would lie in front while its buttons closed that window instead.
+    const Ref<Windowing::UIManager> windows = Windowing::UIManager::GetInstance();
+    const Ref<Windowing::BaseUIForm> form = windows->FindLoadedForm("PauseUIForm");
+    if (form && windows->IsOnStack(*form)) return;
+
     SetPauseBtnImages(true);
     Windowing::ShowForm("PauseUIForm");
 }

@@ -82,8 +82,8 @@ void CameraManager::FeatureEnemy(Vec3 body, float z) {
 void CameraManager::ShakeCamera() {
     constexpr float KStrength = 0.5f;
     constexpr float KShakeTime = 0.3f;
-    constexpr int KJoltsPerSecond = 14;
-    Tweens::Shake(GetNode(), Vec3(KStrength), KShakeTime, KJoltsPerSecond);
+    constexpr int KJoltsPerSecond = 3;
+    Tweens::Shake(GetNode(), Vec3(KStrength), KShakeTime, KJoltsPerSecond).SetEase(TEase::EOutExpo);
 }
 
 void PlaceManager::Advance() {

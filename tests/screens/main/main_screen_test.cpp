@@ -126,6 +126,20 @@ TEST_F(MainScreenTest, TheModeListLeadsToItsPanelsAndBack) {
     EXPECT_FALSE(Sees("mModes"));
 }
 
+TEST_F(MainScreenTest, TheTabBarComesBackWhenTheProfileLeadsAwayFromAnAllyPanel) {
+    StartVeteran();
+    ClickTab("PLAY");
+    Click("openModes");
+    Click("mBtnExpedition");
+    ASSERT_FALSE(Menu().IsShown());
+
+    Menu().OpenFunctionByIndex(XMenu::GUILD);
+    ASSERT_TRUE(Menu().IsShown());
+    ClickTab("PLAY");
+    EXPECT_TRUE(Menu().IsShown());
+    EXPECT_FALSE(Sees("mModes"));
+}
+
 TEST(ScreenShape, AWideScreenZoomsAndANotchedOneKeepsItsEdgesFree) {
     struct Case {
         Vec2 screen;

@@ -8,6 +8,12 @@ class BattleForm : public Windowing::PopUpForm {
 public:
     using PopUpForm::PopUpForm;
 
+    // The window above has brought the hint back as it closed.
+    void Redisplay() override {
+        PopUpForm::Redisplay();
+        ShowHint(false);
+    }
+
 protected:
     void OnShown() override { ShowHint(false); }
     void OnHidden() override { ShowHint(true); }

@@ -15,11 +15,9 @@ private:
     // For a table whose rows leave the wording to the client.
     static constexpr std::array mDesArry{
         "Create Power Gems by matching five or more gems of the same color. \n\n The more gems in a match, the "
-        "stronger "
-        "the Power Gem you will Create",
+        "stronger the Power Gem you will Create",
         "Power Gems are extremely valuble in battle. Use a Power Gem in a match and your hero will attack all enemies "
-        "at "
-        "once and gain a massive boost in damage."};
+        "at once and gain a massive boost in damage."};
 
     void OnCreated() override {
         EventTriggerListener::Get(*mLeftBtn)->onClick.Add(this, [this] { ChangeTipPage(0); });

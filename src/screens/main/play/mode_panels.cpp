@@ -40,18 +40,21 @@ private:
     Ref<Button> mBtnBack;
 };
 
-class XExpeditionSelectAlly final : public ModePanel {
-    void ShowPrevious(const XPlay& page) override {
-        XMenu::sXMenu->SetActive(true);
-        page.mListParent->SetActive(true);
+// The tab bar is away for just as long as one of these is seen, since the profile can lead from here to another tab.
+class AllyPanel : public ModePanel {
+    void OnShown() override { XMenu::sXMenu->SetActive(false); }
+
+    void OnHidden() override {
+        if (XMenu::sXMenu) XMenu::sXMenu->SetActive(true);
     }
 };
 
-class XSelectAlly final : public ModePanel {
-    void ShowPrevious(const XPlay& page) override {
-        page.mXCampaign->SetActive(true);
-        XMenu::sXMenu->SetActive(true);
-    }
+class XExpeditionSelectAlly final : public AllyPanel {
+    void ShowPrevious(const XPlay& page) override { page.mListParent->SetActive(true); }
+};
+
+class XSelectAlly final : public AllyPanel {
+    void ShowPrevious(const XPlay& page) override { page.mXCampaign->SetActive(true); }
 };
 
 class XBeginMission final : public ModePanel {

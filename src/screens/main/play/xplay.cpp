@@ -60,13 +60,11 @@ void XPlay::EventBack() {
 
 void XPlay::EventExpedition() {
     mListParent->SetActive(false);
-    XMenu::sXMenu->SetActive(false);
     mXExpeditionSelectAlly->SetActive(true);
 }
 
 void XPlay::OpenLv() {
     mSelectAlly->SetActive(true);
-    XMenu::sXMenu->SetActive(false);
     HideArrows();
 }
 
