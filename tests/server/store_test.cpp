@@ -1,39 +1,14 @@
-#include <signal.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "server/server_fixture.h"
 #include "server/store/database.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace Server {
 namespace {
-
-// The real program, until this object kills it without warning.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& folder) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quellstar-server");
-        const std::string command =
-            fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}'", program.string(), folder.string());
-        mOutput = popen(command.c_str(), "r");
-        if (std::fscanf(mOutput, "%d Listening on 127.0.0.1:%hu", &mId, &mPort) != 2) throw std::runtime_error(command);
-    }
-
-    ~ServerProcess() {
-        kill(mId, SIGKILL);
-        pclose(mOutput);
-    }
-
-    uint16_t Port() const { return mPort; }
-
-private:
-    std::FILE* mOutput;
-    pid_t mId = 0;
-    uint16_t mPort = 0;
-};
 
 class ServerStore : public ServerTest {
 protected:
@@ -52,8 +27,11 @@ TEST_F(ServerStore, AKillLosesNothingAnsweredAndLeavesNothingHalfDone) {
 
     int answered = 0;
     for (int round = 0; round < 8; ++round) {
-        const ServerProcess process(mSettings.mDataFolder);
-        RawClient client(process.Port());
+        ChildProcess process("quellstar-server",
+                             fmt::format("--port 0 --data-dir '{}'", mSettings.mDataFolder.string()));
+        uint16_t port = 0;
+        ASSERT_EQ(std::sscanf(process.ReadLine().value().c_str(), "Listening on 127.0.0.1:%hu", &port), 1);
+        RawClient client(port);
         const Msg::RoleInfo record = client.LogIn("phone");
         const Msg::ChestItem* offer = FindBy(record.extend_info().chestitems(), &Msg::ChestItem::groupid, 1);
         const int opened = offer ? offer->buynums() : 0;

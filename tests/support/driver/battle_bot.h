@@ -41,6 +41,8 @@ public:
 
     // ---- Single steps
 
+    // Whether the board waits for a move.
+    static bool IsTurn();
     // Until the board waits for a move, and has closed the tips if they open. False when the battle has ended instead.
     bool UntilTurn();
     // The moves of one turn; it does not wait for them to be played out.
@@ -54,7 +56,6 @@ public:
     static std::optional<TOutcome> Outcome();
 
 private:
-    static bool IsTurn();
     static std::vector<Swap> MatchingSwaps();
     static int WorthOf(const Swap& swap);
 

@@ -14,8 +14,8 @@ bool FaultProxy::Step() {
         hasMoved = true;
     }
     for (const Link& link : mLinks) {
-        hasMoved |= Forward(*link.mClient, link.mServer);
-        hasMoved |= Forward(*link.mServer, link.mClient);
+        hasMoved |= Forward(*link.mClient, link.mServer, false);
+        if (!mIsStalled) hasMoved |= Forward(*link.mServer, link.mClient, true);
         if (link.mClient->IsOpen() && link.mServer->IsOpen()) continue;
         link.mClient->Close();
         link.mServer->Close();
@@ -83,11 +83,12 @@ void FaultProxy::AddFault(Msg::MsgType type, std::function<void(Delivery&)> acti
     mFaults.push_back({type, std::move(action)});
 }
 
-bool FaultProxy::Forward(FrameSocket& from, const std::shared_ptr<FrameSocket>& to) {
+bool FaultProxy::Forward(FrameSocket& from, const std::shared_ptr<FrameSocket>& to, bool isFromServer) {
     bool hasMoved = false;
     while (std::optional<std::string> payload = from.Receive()) {
         hasMoved = true;
         mSeen.Add(*payload);
+        if (isFromServer && mTamper) mTamper(*payload);
         const std::optional<Msg::MsgType> type = Messages::PayloadType(*payload);
         const auto fault = std::ranges::find_if(mFaults, [&](const Fault& next) { return next.mType == type; });
         if (fault == mFaults.end()) {

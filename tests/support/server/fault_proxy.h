@@ -52,6 +52,10 @@ public:
     void SendBytesToClients(std::string_view bytes);
     // While the server is out of reach, no client can connect. Open links stay.
     void SetReachable(bool isReachable) { mListener.SetListening(isReachable); }
+    // While stalled, all that the server sends waits, in its order.
+    void SetStalled(bool isStalled) { mIsStalled = isStalled; }
+    // Sees every payload from the server, before any other fault, and may change it. An empty function ends that.
+    void Tamper(std::function<void(std::string& payload)> change) { mTamper = std::move(change); }
 
     // All that has come in from either side, as it was before any fault.
     PayloadLog& Seen() { return mSeen; }
@@ -74,7 +78,7 @@ private:
     };
 
     void AddFault(Msg::MsgType type, std::function<void(Delivery&)> action);
-    bool Forward(FrameSocket& from, const std::shared_ptr<FrameSocket>& to);
+    bool Forward(FrameSocket& from, const std::shared_ptr<FrameSocket>& to, bool isFromServer);
 
     uint16_t mServerPort;
     FrameListener mListener;
@@ -82,6 +86,8 @@ private:
     std::vector<Link> mLinks;
     std::list<Fault> mFaults;
     std::vector<Delivery> mDelayed;
+    bool mIsStalled = false;
+    std::function<void(std::string&)> mTamper;
     PayloadLog mSeen;
     int mConnectionCount = 0;
 };

@@ -20,6 +20,7 @@ class PayloadLog {
 public:
     void Add(std::string payload) { mPayloads.push_back(std::move(payload)); }
     void Clear() { mPayloads.clear(); }
+    const std::vector<std::string>& Payloads() const { return mPayloads; }
 
     std::vector<Msg::MsgType> Types() const {
         std::vector<Msg::MsgType> types;
