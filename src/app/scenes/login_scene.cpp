@@ -10,18 +10,34 @@
 #include "ui/ui.h"
 
 namespace Obrim {
+namespace {
+
+void GotoLogin() {
+    Director::Instance().ReplaceScene(std::make_shared<LoginScene>(), TransitionType::BlackFade);
+}
+
+void StartNewbieBattle(XRole& role) {
+    const auto enter = [&role] {
+        role.mCurBattleID = XGameConfig::KNewbieBattleID;
+        SceneHub::Instance().GotoBattle(TransitionType::BlackFade);
+    };
+    // A battle that has ended has no way out but this one, and a login in place would leave the player in it.
+    const auto tryAgain = [] {
+        if (!Director::Instance().IsRunning(SceneType::EScene_Login)) GotoLogin();
+    };
+    role.ReqStartBattle(XGameConfig::KNewbieBattleID, 0, {&role, enter, tryAgain});
+}
+
+}  // namespace
 
 void LoginScene::GotoLoginOrMain() {
     const Ref<XRole> role = XRole::instance();
     if (!MainClient::instance()->Connected() || !role->mIsLoginSuccess || !role->RoleInfo()) {
-        Director::Instance().ReplaceScene(std::make_shared<LoginScene>(), TransitionType::BlackFade);
+        GotoLogin();
     } else if (!role->IsNewbieBattle()) {
         SceneHub::Instance().GotoMain(TransitionType::BlackFade);
     } else {
-        role->ReqStartBattle(XGameConfig::KNewbieBattleID, 0, [role] {
-            role->mCurBattleID = XGameConfig::KNewbieBattleID;
-            SceneHub::Instance().GotoBattle(TransitionType::BlackFade);
-        });
+        StartNewbieBattle(*role);
     }
 }
 

@@ -31,6 +31,7 @@ Task Transition::DoTransition() {
     } while (m_state != TransitionState::In);
     co_await RunPhase();
 
+    if (const Ref<Node> shield = GetNode().Find("TapShield")) shield->SetActive(false);
     Engine::Guarded([this] { m_scene->OnEnterTransitionDidFinish(); });
     OnTransFinish(*this);
     GetNode().Destroy(KLingerTime);
