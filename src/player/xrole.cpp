@@ -2,6 +2,7 @@
 
 #include "framework/debug/xdebug.h"
 #include "framework/text/translator.h"
+#include "framework/util/data_dirty.h"
 #include "framework/util/xtools.h"
 #include "player/request.h"
 #include "ui/effects/animation_effect.h"
@@ -42,6 +43,8 @@ void XRole::SetRoleInfo(const Msg::RoleInfo& info) {
     UINotificationCenter::Instance().PostNotification(NotificationMsg::GEM);
     SetMainHandler();
     isNeedRefreshInbox = true;
+    // The card lists show rows of the old record, which may have missed an answer.
+    for (const Msg::TItemType type : {Msg::EHero, Msg::EGear, Msg::ELoot}) DataDirty::SetDirtyByType(type);
 }
 
 RoleInfoPtr XRole::OtherRoleInfo() const {

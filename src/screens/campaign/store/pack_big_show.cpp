@@ -1,6 +1,7 @@
 #include "screens/campaign/store/pack_big_show.h"
 
 #include "cards/card_painting.h"
+#include "data/x_consts.h"
 #include "data/x_game_config.h"
 #include "player/xrole.h"
 #include "screens/campaign/store/pack_contents.h"
@@ -91,7 +92,7 @@ Ref<Node> PackBigShow::MakeModel(const Config::item::Record& row) {
         model->Get<Image>()->SetSprite(PackItemPicture(row));
         return model;
     }
-    const Ref<Node> model = BundleMgr::LoadBundleAsset("SkeletonAsset/art2d/" + row.model_res_name(), mTra3dHero);
+    const Ref<Node> model = BundleMgr::LoadBundleAsset(XConsts::KModelFolder + row.model_res_name(), mTra3dHero);
     if (model) model->SetLocalScale(static_cast<float>(row.big_show100()) / 100);
     return model;
 }

@@ -13,6 +13,12 @@ constexpr Color KShort = Color::FromBytes(255, 92, 80);
 
 }  // namespace
 
+ItemPtr NextStar(const Msg::Item& card) {
+    const ItemPtr next = CopyOf(card);
+    next->set_static_id(card.static_id() + 1);
+    return next;
+}
+
 std::vector<Material> MaterialsOf(const Msg::Item& item) {
     std::vector<Material> materials;
     const ItemRow row = XRole::_GetStaticItem(item.static_id());
@@ -25,9 +31,9 @@ std::vector<Material> MaterialsOf(const Msg::Item& item) {
     return materials;
 }
 
-void ShowOwned(Text& label, const Material& material) {
-    label.SetText(Format("{0}/{1}", material.mStack->nums(), material.mNeeded));
-    label.SetColor(material.IsOwned() ? KEnough : KShort);
+void ShowOwned(Text& label, int32_t owned, int32_t needed) {
+    label.SetText(Format("{0}/{1}", owned, needed));
+    label.SetColor(owned >= needed ? KEnough : KShort);
 }
 
 Color PriceColor(bool isPayable) {

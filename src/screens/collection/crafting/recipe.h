@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "player/record.h"
 
-// What an evolution or a craft consumes, and how a window tells whether the player has it.
+// What an evolution, a forging or a craft consumes, and how a window tells whether the player has it.
 namespace Recipe {
 
 struct Material {
@@ -16,11 +16,14 @@ struct Material {
     bool IsOwned() const { return mStack->nums() >= mNeeded; }
 };
 
+// An unstored copy of the card with one more star.
+ItemPtr NextStar(const Msg::Item& card);
+
 // In the order of the item's row, without empty slots and unknown catalysts.
 std::vector<Material> MaterialsOf(const Msg::Item& item);
 
 // Writes "owned/needed", in green or red.
-void ShowOwned(Text& label, const Material& material);
+void ShowOwned(Text& label, int32_t owned, int32_t needed);
 // White, or red for what cannot be paid.
 Color PriceColor(bool isPayable);
 

@@ -20,6 +20,7 @@ void XCatelystSynthesis::ListFields(Fields& fields) {
 
 void XCatelystSynthesis::OnCreated() {
     sXCatelystSynthesis = this;
+    mBtnCraft->mOnClick.Add(this, &XCatelystSynthesis::EventCraft);
     mBtnBack->mOnClick.Add(this, &XCatelystSynthesis::EventBack);
 }
 
@@ -78,16 +79,15 @@ void XCatelystSynthesis::ShowCrafting(const std::string& name) {
     const bool isPossible = mIsCanCraft && XRole::instance()->GetItemNum(Msg::EGold) >= price;
     mCraftCost->SetText(" " + std::to_string(price));
     mCraftMask->SetActive(!isPossible);
-    mBtnCraft->mOnClick.Clear();
-    if (isPossible) mBtnCraft->mOnClick.Add(this, &XCatelystSynthesis::EventCraft);
 }
 
 void XCatelystSynthesis::ShowMaterial(size_t slot, const Recipe::Material& material) {
     const ItemRow row = XRole::_GetStaticItem(material.mStack->static_id());
     mListLeftIcon[slot]->SetSprite(General::GetCatalysts(row->res_name() + "_card"));
     mListNeedNum[slot]->SetText(std::to_string(material.mNeeded));
-    Recipe::ShowOwned(*mListOwnNum[slot], material);
-    mListBtn[slot]->mOnClick.Set(this, [stack = material.mStack] { OpenRegistered(stack); });
+    Recipe::ShowOwned(*mListOwnNum[slot], material.mStack->nums(), material.mNeeded);
+    mListBtn[slot]->mOnClick.RemoveAll(this);
+    mListBtn[slot]->mOnClick.Add(this, [stack = material.mStack] { OpenRegistered(stack); });
 }
 
 void XCatelystSynthesis::ShowSources(const std::string& name) {
@@ -101,6 +101,7 @@ void XCatelystSynthesis::ShowSources(const std::string& name) {
 }
 
 void XCatelystSynthesis::EventCraft() {
+    if (mCraftMask->IsActive()) return;
     const auto onCrafted = [this] {
         Dravel::sDravel->RefreshLatestCardInfo();
         Refresh();

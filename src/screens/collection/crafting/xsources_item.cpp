@@ -41,7 +41,7 @@ void XSourcesItem::BindTap(const Config::campaign::Record& campaign, bool isWon)
     const auto addToast = [this](const std::string& text) {
         mBtn->mOnClick.Add(this, [text] { AnimationEffect::ShowTips(text); });
     };
-    mBtn->mOnClick.Clear();
+    mBtn->mOnClick.RemoveAll(this);
     if (isWon) mBtn->mOnClick.Add(this, &XSourcesItem::EventOnClick);
 
     if (XRole::instance()->RoleInfo()->level() < campaign.unlock_level()) {

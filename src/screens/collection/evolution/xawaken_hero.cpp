@@ -42,6 +42,7 @@ void XAwakenHero::ListFields(Fields& fields) {
 void XAwakenHero::OnCreated() {
     HeroGrowthForm::OnCreated();
     sXAwakenHero = this;
+    mBtnCard->mOnClick.Add(this, &XAwakenHero::EventChooseSacrifice);
     mBtnAwaken->mOnClick.Add(this, &XAwakenHero::EventAwaken);
 }
 
@@ -78,11 +79,6 @@ void XAwakenHero::ShowSacrificeSlot() {
     const bool hasCopy = General::IsPossibleAwaken(*mItem, Dravel::sDravel->mListPackageHeroCard);
     mBlackMask->SetActive(!hasCopy);
     mMyAwakenMoney->SetColor(Recipe::PriceColor(hasCopy));
-    if (hasCopy) {
-        mBtnCard->mOnClick.Set(this, &XAwakenHero::EventChooseSacrifice);
-    } else {
-        mBtnCard->mOnClick.Set(this, ShowShortage);
-    }
 }
 
 void XAwakenHero::SetSelectedState(const ItemPtr& sacrifice) {
@@ -100,6 +96,7 @@ void XAwakenHero::ShowSelected(bool isSelected) {
 }
 
 void XAwakenHero::EventChooseSacrifice() {
+    if (mBlackMask->IsActive()) return ShowShortage();
     Windowing::ShowForm<XSelectSacrificeCard>()->RefreshInterfaceInfo(mItem);
 }
 

@@ -16,6 +16,7 @@ void XEvolveHero::ListFields(Fields& fields) {
 void XEvolveHero::OnCreated() {
     HeroGrowthForm::OnCreated();
     sXEvolveHero = this;
+    mBtnEvolve->mOnClick.Add(this, &XEvolveHero::EventEvolve);
     mXItemRight->mBtn->mOnClick.Add(this, &XEvolveHero::EventShowNextStar);
 }
 
@@ -24,7 +25,7 @@ void XEvolveHero::RefreshInterfaceInfo(const ItemPtr& hero, bool isOnTheFormatio
     mIsOnTheFormation = isOnTheFormation;
     mXItemLeft->ExtractMethodRefreshHeroInfo(hero);
 
-    const ItemPtr next = NextStar();
+    const ItemPtr next = Recipe::NextStar(*hero);
     const bool hasNextRow = XRole::_GetStaticItem(next->static_id()) != nullptr;
     mXItemRight->SetActive(hasNextRow);
     if (hasNextRow) mXItemRight->ExtractMethodRefreshHeroInfo(next);
@@ -38,12 +39,6 @@ void XEvolveHero::Redisplay() {
     HeroGrowthForm::Redisplay();
     ShowMaterials();
     ShowPrice();
-}
-
-ItemPtr XEvolveHero::NextStar() const {
-    const ItemPtr next = CopyOf(*mItem);
-    next->set_static_id(mItem->static_id() + 1);
-    return next;
 }
 
 void XEvolveHero::ShowMaterials() {
@@ -68,17 +63,13 @@ void XEvolveHero::ShowPrice() {
     const bool isPossible = General::IsPossibleEvolve(*mItem);
     mCost->SetColor(Recipe::PriceColor(isPossible));
     mBlackMask->SetActive(!isPossible);
-    if (isPossible) {
-        mBtnEvolve->mOnClick.Set(this, &XEvolveHero::EventEvolve);
-    } else {
-        mBtnEvolve->mOnClick.Set(this, ShowShortage);
-    }
 }
 
 void XEvolveHero::EventShowNextStar() {
-    Windowing::ShowForm<XheroDetailsEvolve>()->Refresh(NextStar(), TPosition::EEvolve);
+    Windowing::ShowForm<XheroDetailsEvolve>()->Refresh(Recipe::NextStar(*mItem), TPosition::EEvolve);
 }
 
 void XEvolveHero::EventEvolve() {
+    if (mBlackMask->IsActive()) return ShowShortage();
     XRole::instance()->ReqEvolveItem(mItem->id(), mItem->type(), {this, [this] { OnGrown(); }});
 }

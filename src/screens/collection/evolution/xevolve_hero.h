@@ -18,8 +18,6 @@ public:
 private:
     void OnCreated() override;
 
-    // An unstored copy of the hero with one more star.
-    ItemPtr NextStar() const;
     void ShowMaterials();
     void ShowPrice();
 

@@ -100,7 +100,7 @@ void PowerUpForm::ShowChoice() {
     const bool isEmpty = mListSelectId.empty();
     mExp->SetActive(!isEmpty);
     mHint->SetActive(isEmpty);
-    mBtnPowerUp->mOnClick.Clear();
+    mBtnPowerUp->mOnClick.RemoveAll(this);
     if (isEmpty) {
         mCost->SetText(" 0");
         mCost->SetColor(Colors::KWhite);

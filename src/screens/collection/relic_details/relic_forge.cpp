@@ -1,7 +1,6 @@
 #include "screens/collection/relic_details/relic_forge.h"
 
 #include "cards/card_painting.h"
-#include "data/rules/safe_numbers.h"
 #include "player/xrole.h"
 #include "screens/collection/relic_details/xrelic_details_single.h"
 #include "ui/ui.h"
@@ -29,7 +28,7 @@ void RelicForge::Refresh(const ItemPtr& relic) {
 
     mListForgeItem.front()->RefreshInterfaceInfo(General::GetRelics(row->res_name() + "_card"), row->cur_star());
     ShowNextStar(*next);
-    ShowMaterials(*row);
+    ShowMaterials();
 
     Extensions::SetVisible(*mCraftMask, !mIfCanCraft);
 }
@@ -41,22 +40,16 @@ void RelicForge::ShowNextStar(const Config::item::Record& next) {
     mNameStarNum->SetText(ToText(next.cur_star()));
 }
 
-void RelicForge::ShowMaterials(const Config::item::Record& recipe) {
+void RelicForge::ShowMaterials() {
+    const std::vector<Recipe::Material> materials = Recipe::MaterialsOf(*mItem);
     mIfCanCraft = true;
-    for (int material = 0; material + 1 < std::ssize(mListForgeItem); ++material) {
-        XForgeItem& cell = *mListForgeItem[material + 1];
-        const int32_t id = material < recipe.material_ids_size() ? recipe.material_ids(material) : 0;
-        const ItemRow row = id == 0 ? nullptr : XRole::_GetStaticItem(id);
-        cell.SetActive(row != nullptr);
-        if (!row) continue;
-        const bool hasEnough =
-            cell.RefreshInterfaceInfo(*row, EntryOr(recipe.material_nums(), material, "material_nums"));
-        if (!hasEnough) mIfCanCraft = false;
+    for (size_t place = 0; place + 1 < mListForgeItem.size(); ++place) {
+        XForgeItem& cell = *mListForgeItem[place + 1];
+        cell.SetActive(place < materials.size());
+        if (place < materials.size()) mIfCanCraft &= cell.RefreshInterfaceInfo(materials[place]);
     }
 }
 
 void RelicForge::EventNextRelics() {
-    const ItemPtr forged = CopyOf(*mItem);
-    forged->set_static_id(mItem->static_id() + 1);
-    Windowing::ShowForm<XRelicDetailsSingle>()->RefreshInterfaceInfo(forged);
+    Windowing::ShowForm<XRelicDetailsSingle>()->RefreshInterfaceInfo(Recipe::NextStar(*mItem));
 }

@@ -20,7 +20,7 @@ private:
     void OnCreated() override;
 
     void ShowNextStar(const Config::item::Record& next);
-    void ShowMaterials(const Config::item::Record& recipe);
+    void ShowMaterials();
     void EventNextRelics();
 
     ItemPtr mItem;

@@ -9,32 +9,26 @@ REGISTER_COMPONENT(XForgeItem);
 
 void XForgeItem::ListFields(Fields& fields) {
     fields.Required(NAMED(mIcon, mOwnNum, mNeedNum, mStar, mBtn));
-    fields.Optional(NAMED(mEnoughColor, mShortColor));
 }
 
 void XForgeItem::RefreshInterfaceInfo(SpritePtr relicIcon, int32_t curStar) {
     mIcon->SetSprite(std::move(relicIcon));
     mStar->SetActive(true);
     mNeedNum->SetText(ToText(curStar));
-    ShowOwned(1, 1);
+    Recipe::ShowOwned(*mOwnNum, 1, 1);
 }
 
-bool XForgeItem::RefreshInterfaceInfo(const Config::item::Record& material, int32_t needed) {
-    const XRole& role = *XRole::instance();
-    mItem = role.GetItemAnyway(Msg::ECatalyst, material.id());
-    mIcon->SetSprite(General::GetCatalysts(material.res_name() + "_card"));
+bool XForgeItem::RefreshInterfaceInfo(const Recipe::Material& material) {
+    mItem = material.mStack;
+    const ItemRow row = XRole::_GetStaticItem(mItem->static_id());
+    mIcon->SetSprite(General::GetCatalysts(row->res_name() + "_card"));
 
-    const bool isRelic = material.item_type() == Msg::EGear;
+    const bool isRelic = row->item_type() == Msg::EGear;
     mStar->SetActive(isRelic);
-    mNeedNum->SetText(ToText(isRelic ? material.cur_star() : needed));
-    const int32_t owned = isRelic ? role.GetItemAnyway(Msg::EGear, material.id())->nums() : mItem->nums();
-    ShowOwned(owned, needed);
-    return owned >= needed;
-}
-
-void XForgeItem::ShowOwned(int32_t owned, int32_t needed) {
-    mOwnNum->SetText(Format("{0}/{1}", owned, needed));
-    mOwnNum->SetColor(owned < needed ? mShortColor : mEnoughColor);
+    mNeedNum->SetText(ToText(isRelic ? row->cur_star() : material.mNeeded));
+    const int32_t owned = isRelic ? XRole::instance()->GetItemAnyway(Msg::EGear, row->id())->nums() : mItem->nums();
+    Recipe::ShowOwned(*mOwnNum, owned, material.mNeeded);
+    return owned >= material.mNeeded;
 }
 
 void XForgeItem::OnClick() {

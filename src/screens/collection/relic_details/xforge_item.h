@@ -1,22 +1,21 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "messages/config.pb.h"
 #include "player/record.h"
+#include "screens/collection/crafting/recipe.h"
 
 // One cell of the forge: the relic itself, or a material, which a tap opens for crafting.
 class XForgeItem final : public Component {
 public:
     void RefreshInterfaceInfo(SpritePtr relicIcon, int32_t curStar);
     // Tells whether the player owns enough of the material.
-    bool RefreshInterfaceInfo(const Config::item::Record& material, int32_t needed);
+    bool RefreshInterfaceInfo(const Recipe::Material& material);
 
     void ListFields(Fields& fields) override;
 
 private:
     void OnCreated() override { mBtn->mOnClick.Add(this, &XForgeItem::OnClick); }
 
-    void ShowOwned(int32_t owned, int32_t needed);
     void OnClick();
 
     // The material's stack; none in the relic's cell.
@@ -28,6 +27,4 @@ private:
     Ref<Text> mNeedNum;
     Ref<Node> mStar;
     Ref<Button> mBtn;
-    Color mEnoughColor = Colors::KGreen;
-    Color mShortColor = Colors::KRed;
 };

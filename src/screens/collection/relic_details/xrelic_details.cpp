@@ -54,6 +54,12 @@ void XRelicDetails::RefreshInterfaceInfo(const ItemPtr& relic, bool isOnFormatio
     mScrollRect->SetVerticalNormalizedPosition(1);
 }
 
+// A relogin may have left the window with a row of the old record.
+void XRelicDetails::Refresh() {
+    const ItemPtr held = XRole::instance()->GetItem(Msg::EGear, mItem->id());
+    RefreshInterfaceInfo(held ? held : mItem, mIsOnTheFormation, mSelectedIndex, mTPosition);
+}
+
 void XRelicDetails::ShowButtonPanels() {
     constexpr float KPanelHeight = 180;
     const bool hasButtons = mTPosition != TPosition::ECollection && mTPosition != TPosition::ELookOtherHeroes;

@@ -20,7 +20,7 @@ public:
     // `selectedIndex` is the relic's slot, and counts only on a formation.
     void RefreshInterfaceInfo(const ItemPtr& relic, bool isOnFormation, int selectedIndex, TPosition position);
     // Starts again with the same relic, after it has changed.
-    void Refresh() { RefreshInterfaceInfo(mItem, mIsOnTheFormation, mSelectedIndex, mTPosition); }
+    void Refresh();
     // Paints everything that depends on the relic in the centre.
     void RefreshContent(const ItemPtr& relic);
     void EventBack();

@@ -17,6 +17,7 @@ void SellForm::ListFields(Fields& fields) {
 }
 
 void SellForm::OnCreated() {
+    mBtnSell->mOnClick.Add(this, &SellForm::EventConfirm);
     mBtnBack->mOnClick.Add(this, &SellForm::CloseUIForm);
 }
 
@@ -87,13 +88,11 @@ void SellForm::RefreshTotals() {
     mSellMonenyDust->SetActive(mDust != 0);
     mSellMonenyDust->SetText(Format(" {0}", mDust));
 
-    const bool isWorthSomething = mGold != 0 || mDust != 0;
-    Extensions::SetVisible(*mSellMask, !isWorthSomething);
-    mBtnSell->mOnClick.Clear();
-    if (isWorthSomething) mBtnSell->mOnClick.Add(this, &SellForm::EventConfirm);
+    Extensions::SetVisible(*mSellMask, !IsWorthSomething());
 }
 
 void SellForm::EventConfirm() {
+    if (!IsWorthSomething()) return;
     Windowing::ShowForm<XSellConfirm>()->Refresh(mType, static_cast<int>(mListSelectedId.size()), mGold, mDust);
 }
 

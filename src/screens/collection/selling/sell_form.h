@@ -46,6 +46,7 @@ protected:
 
 private:
     void RefreshTotals();
+    bool IsWorthSomething() const { return mGold != 0 || mDust != 0; }
     void EventConfirm();
 
     const Msg::TItemType mType;

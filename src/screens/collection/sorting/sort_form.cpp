@@ -41,7 +41,7 @@ void SortForm::ListFields(Fields& fields) {
 }
 
 void SortForm::OnCreated() {
-    mBtnClose->mOnClick.Add(this, &SortForm::EventSet);
+    mBtnClose->mOnClick.Add(this, [this] { mParent->IsActive() ? EventSet() : EventCloseScrollRect(); });
     mBtnSet->mOnClick.Add(this, &SortForm::EventSet);
     mBtnClear->mOnClick.Add(this, &SortForm::EventClear);
     mBtnArrow->mOnClick.Add(this, &SortForm::EventArrow);
@@ -68,13 +68,11 @@ void SortForm::OpenRow(int row) {
     mCurSelectedIndex = row;
     mParent->SetActive(false);
     mListScrollRect[row]->SetActive(true);
-    mBtnClose->mOnClick.Set(this, &SortForm::EventCloseScrollRect);
 }
 
 void SortForm::EventCloseScrollRect() {
     mParent->SetActive(true);
     if (mCurSelectedIndex != KNoRow) mListScrollRect[mCurSelectedIndex]->SetActive(false);
-    mBtnClose->mOnClick.Set(this, &SortForm::EventSet);
 }
 
 void SortForm::RefreshInterfaceInfo(int entry) {

@@ -1,6 +1,7 @@
 #include "screens/social/friends/friend_ui_manager.h"
 
 #include "player/xrole.h"
+#include "screens/social/support/friend_item.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(PrefabNameRulerOfFriends);
@@ -9,7 +10,6 @@ REGISTER_COMPONENT(FriendUIManager);
 namespace {
 
 constexpr const char* KSearchLine = "Prefabs/Main/Friend/SeachFriendItem";
-constexpr const char* KPlayersLine = "Prefabs/Main/Friend/FriendItem";
 constexpr float KSeparatorHeight = 123;
 
 size_t CountRequests() {
@@ -23,7 +23,7 @@ size_t CountFriends() {
 }  // namespace
 
 PrefabNameRulerOfFriends::PrefabNameRulerOfFriends()
-    : SectionRuler({KSearchLine, KSeparator, KPlayersLine, KSeparator, KPlayersLine}) {}
+    : SectionRuler({KSearchLine, KSeparator, FriendItem::KLayout, KSeparator, FriendItem::KLayout}) {}
 
 std::vector<int> PrefabNameRulerOfFriends::CountLines() {
     return {1, 1, LinesFor(CountRequests()), 1, LinesFor(CountFriends())};
@@ -32,6 +32,11 @@ std::vector<int> PrefabNameRulerOfFriends::CountLines() {
 void FriendUIManager::ListFields(Fields& fields) {
     fields.Required(NAMED(mLoopVS, mTittle2, mTittle3, mNobodyNote));
     fields.Required(NAMED(mXTitleHeadForEventTransfer2, mXTitleHeadForEventTransfer3));
+}
+
+void FriendUIManager::OnCreated() {
+    sInstance = this;
+    StampChanges();
 }
 
 void FriendUIManager::OnShown() {
@@ -55,10 +60,17 @@ void FriendUIManager::StampChanges() {
 }
 
 void FriendUIManager::RefreshUIByTime() {
-    if (mEventTime.TakeChanges()) RefreshUI();
+    const bool hasLoggedInAgain = mShownRecord && mShownRecord != XRole::instance()->RoleInfo();
+    if (mEventTime.TakeChanges() || hasLoggedInAgain) RefreshUI();
+}
+
+void FriendUIManager::TakeCardsBack() {
+    XRole::instance()->mCurHeroGridType = THeroGridType::EFriend;
+    RefreshUI();
 }
 
 void FriendUIManager::RefreshUI() {
+    mShownRecord = XRole::instance()->RoleInfo();
     Obrim::Translator& texts = Obrim::Translator::Instance();
     mTittle2->SetText(Format(texts.GetText("REQUEST_FRIENDSFMT", "REQUESTFRIENDS({0})"), CountRequests()));
     mTittle3->SetText(Format(texts.GetText("FRIENDSFMT", "FRIENDS({0}/{1})"), CountFriends(), KFriendMaxNum));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/record.h"
 #include "screens/common/change_stamps.h"
 #include "screens/common/pinned_header.h"
 #include "screens/common/section_ruler.h"
@@ -19,18 +20,22 @@ private:
 // answer, and the friends. It follows changes while it is shown, and catches up by their stamps when it is shown again.
 class FriendUIManager final : public Component {
 public:
+    static inline Ref<FriendUIManager> sInstance;
+
     // Only the title goes by it.
     static constexpr int KFriendMaxNum = 32;
 
     void RefreshUI();
     void RefreshUIByTime();
+    // The supporter chooser has been open over this page, and has turned the player cards to its own use.
+    void TakeCardsBack();
     // Shows and places the titles of the sections that have cards.
     void CalculateFrindTittle();
 
     void ListFields(Fields& fields) override;
 
 private:
-    void OnCreated() override { StampChanges(); }
+    void OnCreated() override;
     void OnFirstFrame() override { RefreshUI(); }
     void OnShown() override;
     void OnHidden() override;
@@ -40,6 +45,8 @@ private:
     void CloseGapOfRequests();
 
     ChangeStamps mEventTime;
+    // The record of the login whose lists are shown. A new login brings new lists, and stamps nothing.
+    RoleInfoPtr mShownRecord;
 
     Ref<RecyclingList> mLoopVS;
     // Those of the requests, and of the friends.

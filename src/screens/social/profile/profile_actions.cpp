@@ -34,10 +34,6 @@ bool IsOfficerOver(int64_t playerId) {
     return OwnTitle() >= Msg::EViceLeader && TitleOf(playerId) < OwnTitle();
 }
 
-void AskToConfirm(const DialogUIForm::Entries& entries) {
-    Windowing::ShowForm<DialogUIForm>()->InitUIForm(entries);
-}
-
 }  // namespace
 
 void XPlayerProfile::AddEvents() {
@@ -106,18 +102,18 @@ void XPlayerProfile::ChangeTitleShowDialog(bool isPromote) {
     const auto newTitle = static_cast<Msg::TClanTitle>(TitleOf(mRoleInfo->id()) + (isPromote ? 1 : -1));
     const std::string question =
         LM::Format(isPromote ? "CONFIRM_PROMOTE" : "CONFIRM_DEMOTE", mRoleInfo->name(), Guild::TitleText(newTitle));
-    AskToConfirm({"EChangeClanTittle", "TITLE_CHANGE", question, "CANCEL", "CONFIRM", ToText(mRoleInfo->id()),
-                  Messages::TextName(newTitle)});
+    DialogUIForm::Ask({"EChangeClanTittle", "TITLE_CHANGE", question, "CANCEL", "CONFIRM", ToText(mRoleInfo->id()),
+                       Messages::TextName(newTitle)});
 }
 
 void XPlayerProfile::EventKick() {
     if (!HasRecord() || !IsKick()) return;
-    AskToConfirm({"EKick", "KICKED_OUT_GUILD", "WHETHER_KICK", "CANCLE", "CONFIRM", ToText(mRoleInfo->id())});
+    DialogUIForm::Ask({"EKick", "KICKED_OUT_GUILD", "WHETHER_KICK", "CANCLE", "CONFIRM", ToText(mRoleInfo->id())});
 }
 
 void XPlayerProfile::EventTransfer() {
     if (!HasRecord() || !IsTransfer()) return;
-    AskToConfirm(
+    DialogUIForm::Ask(
         {"EChangeLeader", "LEADER_TRANSFER", "LEADER_TRANSFER_DES", "CANCLE", "CONFIRM", ToText(mRoleInfo->id())});
 }
 

@@ -6,6 +6,7 @@
 #include "player/xrole.h"
 #include "screens/common/frame_timer.h"
 #include "screens/social/inbox/inbox.h"
+#include "screens/social/other_players.h"
 #include "screens/social/profile/xplayer_profile.h"
 #include "ui/ui.h"
 
@@ -19,10 +20,6 @@ bool IsChoosingSupporter() {
     return XRole::instance()->mCurHeroGridType == THeroGridType::EAssistFighting;
 }
 
-int SecondsAway(const Msg::RoleBriefInfo& player) {
-    return Saturate(Obrim::XTools::GetTimeStamp() - player.lastlogouttime());
-}
-
 }  // namespace
 
 void FriendHerosGridSingleItem::ListFields(Fields& fields) {
@@ -34,15 +31,6 @@ void FriendHerosGridSingleItem::OnCreated() {
     mThisBtn->mOnClick.Add(this, &FriendHerosGridSingleItem::OnCardClick);
     mRefuseBtn->mOnClick.Add(this, [this] { AnswerRequest(Msg::ERO_Disagree); });
     mAgreeBtn->mOnClick.Add(this, [this] { AnswerRequest(Msg::ERO_Agree); });
-}
-
-ItemPtr FriendHerosGridSingleItem::HeadHeroOf(const Msg::RoleBriefInfo& player) {
-    if (player.headid() <= 0 || !XRole::_GetStaticItem(player.headid())) return nullptr;
-    const auto hero = std::make_shared<Msg::Item>();
-    hero->set_static_id(player.headid());
-    hero->set_powerup_level(player.headlv());
-    hero->set_awaken_level(player.headawakenlv());
-    return hero;
 }
 
 // ---- Binding
@@ -74,20 +62,14 @@ void FriendHerosGridSingleItem::Bind(const BriefInfoPtr& player, const RequestEv
 void FriendHerosGridSingleItem::PaintPlayer() {
     const Msg::RoleBriefInfo& player = *mRoleBriefInfo;
     mTagAndName->SetText(player.clanid() > 0 ? Format("[{0}]{1}", player.clantag(), player.name()) : player.name());
-    // Less than a second has no text, which would leave a gap in the sentence.
-    const std::string absence = Obrim::XTools::GetShortTimeStr(std::max(SecondsAway(player), 1));
-    mOnlineText->SetText(LM::Format("LAST_ONLINEFMT", ToLower(absence)));
-
-    const ItemPtr hero = HeadHeroOf(player);
-    mHeroItem->SetActive(hero != nullptr);
-    if (!hero) return;
-    mHeroItem->ExtractMethodRefreshHeroInfo(hero, TPosition::ENone);
-    mHeroItem->mHeroPwr->SetActive(false);
+    mOnlineText->SetText(LM::Format("LAST_ONLINEFMT", OtherPlayers::TimeAway(player)));
+    OtherPlayers::ShowHeadHero(*mHeroItem, player);
 }
 
 void FriendHerosGridSingleItem::FriendLongTimeUnOnline(const Msg::RoleBriefInfo& player) {
     if (!IsChoosingSupporter()) return;
-    mLongTimeUnOnline->SetActive(Obrim::XTools::GetTimeStrToOnlyDay(SecondsAway(player)) >= KLongAbsenceDays);
+    const int daysAway = Obrim::XTools::GetTimeStrToOnlyDay(OtherPlayers::SecondsAway(player));
+    mLongTimeUnOnline->SetActive(daysAway >= KLongAbsenceDays);
 }
 
 // ---- The cool-down

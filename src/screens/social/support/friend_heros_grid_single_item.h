@@ -14,9 +14,6 @@ public:
     // After the binding, in the chooser: marks a friend who has been away for two weeks.
     void FriendLongTimeUnOnline(const Msg::RoleBriefInfo& player);
 
-    // The player's head hero as a card that nobody owns; none when they have no such hero.
-    static ItemPtr HeadHeroOf(const Msg::RoleBriefInfo& player);
-
     void ListFields(Fields& fields) override;
 
     // Takes the guide's highlight.

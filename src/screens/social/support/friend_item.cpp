@@ -6,6 +6,8 @@
 #include "data/item_dynamic_data.h"
 #include "player/xrole.h"
 #include "screens/common/guide_frame.h"
+#include "screens/social/friends/friend_ui_manager.h"
+#include "screens/social/other_players.h"
 #include "screens/social/support/ruler_of_support.h"
 #include "ui/ui.h"
 
@@ -18,7 +20,7 @@ constexpr Vec2 KSupporterFrameShrink{-20, 20};
 // The least comes first: who is ready soonest, then the strongest hero, then the commoner one.
 std::tuple<int64_t, int64_t, int32_t> SupporterRank(const Msg::RoleBriefInfo& player, int64_t now) {
     const int64_t coolDown = XRole::instance()->NextSupportTime(player.id()).value_or(now) - now;
-    const ItemPtr hero = FriendHerosGridSingleItem::HeadHeroOf(player);
+    const ItemPtr hero = OtherPlayers::HeadHeroOf(player);
     if (!hero) return {coolDown, 0, 0};
     return {coolDown, -int64_t{XRole::GetDynamicData(hero)->mPwr},
             XRole::_GetStaticItem(hero->static_id())->max_star()};
@@ -66,7 +68,7 @@ void FriendItem::BindFriends(int section, size_t first) {
     const XRole& role = *XRole::instance();
     size_t place = first;
     for (const Ref<FriendHerosGridSingleItem>& card : mFriendHerosGridSingleItem) {
-        if (section == KRequestSection) {
+        if (section == PrefabNameRulerOfFriends::KReqFriends) {
             card->InitReqFrindHerosCardItem(RowOrNone(role.ReqFriendList(), place++));
         } else {
             card->InitSupportHerosCardItem(RowOrNone(role.RoleBriefInfoArry(), place++));

@@ -8,6 +8,7 @@
 // A list line of three player cards, in the supporter chooser or in the friends list.
 class FriendItem final : public Component, public IScrollCell {
 public:
+    static constexpr const char* KLayout = "Prefabs/Main/Friend/FriendItem";
     static constexpr int KLineCount = 3;
 
     void ScrollCellIndex(int index) override;
@@ -15,9 +16,6 @@ public:
     void ListFields(Fields& fields) override { fields.Required(NAMED(mFriendHerosGridSingleItem)); }
 
 private:
-    // The section of the friends list that holds the requests.
-    static constexpr int KRequestSection = 2;
-
     void OnHidden() override { ShowNewbieTip(false); }
 
     // `first` is the place of the line's left card within its section.

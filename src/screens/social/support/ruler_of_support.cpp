@@ -1,13 +1,14 @@
 #include "screens/social/support/ruler_of_support.h"
 
 #include "player/xrole.h"
+#include "screens/social/support/friend_item.h"
 
 REGISTER_COMPONENT(PrefabNameRulerOfSupport);
 
 namespace {
 
 constexpr const char* KHeaderLine = "Prefabs/Main/Support/SupportBlank";
-constexpr const char* KPlayerLine = "Prefabs/Main/Friend/FriendItem";
+constexpr const char* KPlayerLine = FriendItem::KLayout;
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "screens/social/support/support_ui_form.h"
 
+#include "data/x_consts.h"
 #include "data/x_game_config.h"
 #include "player/xrole.h"
 #include "screens/common/top_bar.h"
 #include "screens/main/hub/dravel.h"
+#include "screens/social/friends/friend_ui_manager.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(SupportUIForm);
@@ -63,6 +65,10 @@ void SupportUIForm::Hiding() {
     PageForm::Hiding();
     mSlide.Kill();
     mScrollRectParent->SetLocalPosition(mScrollRectParentPos);
+
+    // A where-to-get line leads here from the profile, which can lie over the friends page.
+    const Ref<FriendUIManager> friends = FriendUIManager::sInstance;
+    if (friends && friends->IsShown()) friends->TakeCardsBack();
 }
 
 void SupportUIForm::AskForSupporters() {
@@ -110,5 +116,5 @@ void SupportUIForm::ShowStage() {
     mCoinLabel->SetText(stage ? Obrim::Translator::Get(stage->name(), "") : "");
     if (!stage) return;
     mElementTypImage->SetSprite(
-        BundleMgr::LoadSpriteByRes("SpriteAtlas/BattleUI", Format("type_{0}_0", stage->element())));
+        BundleMgr::LoadSpriteByRes(XConsts::SpriteAtlas_Battle, XGameConfig::GetResName(stage->element(), 0)));
 }

@@ -2,6 +2,7 @@
 #include "data/x_game_config.h"
 #include "screens/collection/growth/growth_fixture.h"
 #include "screens/collection/power_up/xpower_up_hero.h"
+#include "screens/collection/relic_details/xrelic_details.h"
 #include "screens/main/menu/xmenu.h"
 #include "ui/ui.h"
 
@@ -141,6 +142,8 @@ TEST_F(PowerUpTest, ARelicEatsWhetstonesAndSpareRelics) {
     UntilReady("XPowerUpRelic/back");
     ASSERT_EQ(IdsOn(KRelicFood), (std::vector{KWhetstone, mIds[2], mIds[1]}));
 
+    // The windows now hold rows of a record that has been replaced.
+    Relogin();
     TapCard(KRelicFood, KWhetstone);
     EXPECT_EQ(TextOf("mCost"), "800");
     EXPECT_TRUE(CardOn(KRelicFood, KWhetstone).mInUseMask->IsActive());
@@ -151,6 +154,7 @@ TEST_F(PowerUpTest, ARelicEatsWhetstonesAndSpareRelics) {
     Send("XPowerUpRelic/mBtnPowerUp");
     EXPECT_EQ(std::to_string(Role().GetItem(Msg::EGear, mIds[0])->powerup_level()), level);
     EXPECT_TRUE(Sees("XRelicDetails/" + level));
+    EXPECT_EQ(XRelicDetails::sXRelicDetails->mItem, Role().GetItem(Msg::EGear, mIds[0]));
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 

@@ -57,6 +57,19 @@ TEST_F(SellingTest, AnEquippedRelicIsNotSoldAlongUnseen) {
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
+TEST_F(SellingTest, AHeroWhoseSaleWasNeverAnsweredLeavesTheListAfterTheNextLogin) {
+    StartWith({{KRedHero}, {KBlueHero}});
+    Click("XMenu/PLAY");
+    Proxy().CutAt(Msg::TheSellItemsA);
+    Role().ReqSellItems(Msg::EHero, std::vector{mIds[0]});
+    Until([&] { return !Role().GetItem(Msg::EHero, mIds[0]); });
+    UntilIdle();
+
+    Click("XMenu/CARDS");
+    UntilReady("mBtnEditHeroes");
+    EXPECT_EQ(IdsOn("XItemLine_Teams"), std::vector{mIds[1]});
+}
+
 TEST_F(SellingTest, ARefusedSaleLeavesTheQuestionOpen) {
     StartWith({{KRedHero}});
     OpenHero(mIds[0]);

@@ -123,6 +123,26 @@ TEST_F(FriendsPageTest, AFriendWhoHasHelpedRestsInTheChooserButNotOnThisPage) {
     EXPECT_TRUE(Sees("REMOVE FRIEND"));
 }
 
+TEST_F(FriendsPageTest, ACardStartsNoBattleAfterTheChooserWasOpenOverThePage) {
+    OpenFriends();
+    SupportUIForm::Open(101001, Msg::ECampaignID_MainCampaign);
+    UntilIdle();
+    Click("SupportUIForm/mBackBtn");
+
+    Send("FriendUIManager/*Pip");
+    EXPECT_TRUE(Sees("XPlayerProfile"));
+    EXPECT_THAT(Proxy().Seen().All<Msg::StartBattleR>(), testing::IsEmpty());
+}
+
+TEST_F(FriendsPageTest, TheListsOfANewLoginReplaceTheOldCards) {
+    OpenFriends();
+    Click("XMenu/PLAY");
+    Know(0, 2);
+    OpenFriends();
+    EXPECT_TRUE(Sees("FRIENDS (2/32)") && Sees("Friend 2"));
+    EXPECT_FALSE(Sees("FriendItem/*Pip"));
+}
+
 TEST_F(FriendsPageTest, ACardTakesTapsAgainAfterARefusal) {
     OpenFriends();
     AnswerWith<Msg::OtherRoleInfoA>("err: -1 errStr: 'ERR_NO_SUCH_PLAYER'");

@@ -3,6 +3,7 @@
 #include "framework/text/translator.h"
 #include "messages/enum_names.h"
 #include "player/xrole.h"
+#include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(DialogUIForm);
 
@@ -28,6 +29,10 @@ TDialogType DialogTypeNamed(const std::string& name) {
 }
 
 }  // namespace
+
+void DialogUIForm::Ask(const Entries& entries) {
+    Windowing::ShowForm<DialogUIForm>()->InitUIForm(entries);
+}
 
 void DialogUIForm::ListFields(Fields& fields) {
     fields.Required(NAMED(mTittle, mDes, mCancleBtnText, mSureBtnText, mCloseBtn, mCancleBtn, mSureBtn, mInputField));

@@ -13,11 +13,12 @@ enum class TDialogType { ENone, EApplyJoinClan, ESelfLeaveClan, EChangeClanTittl
 // action needs them, the id of the guild or member and the name of the new title. A body that is no key shows as it is,
 // without markup, so it may hold a player's name.
 //
-//     Windowing::ShowForm<DialogUIForm>()->InitUIForm(
-//         DialogUIForm::Entries{"EKick", "KICKED_OUT_GUILD", "WHETHER_KICK", "CANCLE", "CONFIRM", ToText(memberId)});
+//     DialogUIForm::Ask({"EKick", "KICKED_OUT_GUILD", "WHETHER_KICK", "CANCLE", "CONFIRM", ToText(memberId)});
 class DialogUIForm final : public Windowing::DialogForm {
 public:
     using Entries = std::vector<std::string>;
+
+    static void Ask(const Entries& entries);
 
     using BaseUIForm::InitUIForm;
     void InitUIForm(const Windowing::FormObject& object) override;

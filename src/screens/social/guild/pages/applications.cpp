@@ -1,6 +1,7 @@
 #include "screens/social/guild/pages/applications.h"
 
 #include "player/xrole.h"
+#include "screens/social/other_players.h"
 #include "ui/ui.h"
 
 REGISTER_COMPONENT(GuildEventItem);
@@ -9,17 +10,12 @@ REGISTER_COMPONENT(GuildEventCont);
 
 namespace {
 
-// An application names the hero but not how far it has grown, so the card is a new one and hides its power.
+// An application names the hero but not how far it has grown, so the card is a new one.
 void PaintApplicantsHero(XItem& card, const Msg::ClanEvent& application) {
-    const bool hasHero = application.headid() > 0 && XRole::_GetStaticItem(application.headid());
-    card.SetActive(hasHero);
-    if (!hasHero) return;
-
-    const auto hero = std::make_shared<Msg::Item>();
-    hero->set_static_id(application.headid());
-    hero->set_powerup_level(1);
-    card.ExtractMethodRefreshHeroInfo(hero, TPosition::ENone);
-    card.mHeroPwr->SetActive(false);
+    Msg::RoleBriefInfo applicant;
+    applicant.set_headid(application.headid());
+    applicant.set_headlv(1);
+    OtherPlayers::ShowHeadHero(card, applicant);
 }
 
 }  // namespace

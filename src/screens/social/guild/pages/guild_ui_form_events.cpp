@@ -13,10 +13,6 @@ namespace {
 // In place of one application's time.
 constexpr int64_t KAllApplications = -1;
 
-void AskToConfirm(const DialogUIForm::Entries& entries) {
-    Windowing::ShowForm<DialogUIForm>()->InitUIForm(entries);
-}
-
 }  // namespace
 
 // ---- Taps
@@ -27,7 +23,7 @@ void GuildUIForm::AddButtonHandlers() {
     mEditorBtn->mOnClick.Add(this, &GuildUIForm::Edit);
     mAkeyApply->mOnClick.Add(this, &GuildUIForm::DeclineAll);
     mLeaveBtn->mOnClick.Add(this, [] {
-        AskToConfirm({"ESelfLeaveClan", "LEAVE_GUILD", "IS_LEAVE", "CANCLE", "CONFIRM"});
+        DialogUIForm::Ask({"ESelfLeaveClan", "LEAVE_GUILD", "IS_LEAVE", "CANCLE", "CONFIRM"});
     });
 }
 
@@ -50,7 +46,7 @@ void GuildUIForm::Join() {
     if (joinType == Msg::EJoinAny) {
         XRole::instance()->ReqClanJoin(guildId, {this, &GuildUIForm::OnJoined});
     } else if (joinType == Msg::EJoinApplication) {
-        AskToConfirm({"EApplyJoinClan", "JOIN_GUILD", "JOIN_GUILD", "CANCLE", "CONFIRM", ToText(guildId)});
+        DialogUIForm::Ask({"EApplyJoinClan", "JOIN_GUILD", "JOIN_GUILD", "CANCLE", "CONFIRM", ToText(guildId)});
     }
 }
 
