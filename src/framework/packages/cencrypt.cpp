@@ -33,14 +33,14 @@ const Key& CLIENT_TO_GAMESERVER_KEY() {
     return StoredKey();
 }
 
-void Encoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, ptrdiff_t len) {
-    for (ptrdiff_t index = 0; index < len; ++index) {
+void Encoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, std::ptrdiff_t len) {
+    for (std::ptrdiff_t index = 0; index < len; ++index) {
         char& byte = buff.at(offset + index);
         byte = static_cast<char>(byte ^ key[(keyoffset + index) % KKeyLength]);
     }
 }
 
-void Decoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, ptrdiff_t len) {
+void Decoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, std::ptrdiff_t len) {
     Encoding(buff, offset, key, keyoffset, len);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,8 @@ const Key& GAMESERVER_TO_CLIENT_KEY();
 const Key& CLIENT_TO_GAMESERVER_KEY();
 
 // Changes `len` bytes from `offset` on, starting at that entry of the key.
-void Encoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, ptrdiff_t len);
-void Decoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, ptrdiff_t len);
+void Encoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, std::ptrdiff_t len);
+void Decoding(std::string& buff, size_t offset, const Key& key, size_t keyoffset, std::ptrdiff_t len);
 
 std::string EncryptBytes(std::string buff);
 std::string DecryptBytes(std::string buff);

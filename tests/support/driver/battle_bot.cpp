@@ -16,7 +16,7 @@ GridManager& Board() {
 }
 
 bool IsTimerRunning() {
-    return Board().IsOptState(TOptState::EStartCD);
+    return GridManager::sInstance && Board().IsOptState(TOptState::EStartCD);
 }
 
 bool IsTipFormOpen() {
@@ -132,7 +132,8 @@ void BattleBot::FollowHint() {
 
 void BattleBot::PlayGreedily() {
     constexpr int KSwapsPerTurn = 3;
-    for (const Ref<HeroItem>& card : HeroContainer::sInstance->mHeroItems) {
+    // A copy, since the battle may be left in the middle of the turn.
+    for (const Ref<HeroItem>& card : HeroList(HeroContainer::sInstance->mHeroItems)) {
         if (IsTurn() && card->CanUseBigSkill()) mDriver.Tap(PointOnCanvas(card->GetNode().Position()));
     }
     for (int made = 0; made < KSwapsPerTurn && (made == 0 ? IsTurn() : IsTimerRunning()); ++made) {
