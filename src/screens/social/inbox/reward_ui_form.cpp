@@ -14,7 +14,7 @@ REGISTER_COMPONENT(RewardItem);
 namespace {
 
 constexpr int KDescriptionSlots = 4;
-constexpr Vec3 KHeroAwardScale{0.3f, 0.25f, 0};
+constexpr Vec3 KHeroAwardScale{0.28f};
 
 std::string DescribeClearedSection(const Msg::MailItem& mail) {
     const auto stageId = static_cast<int32_t>(mail.paramex());
