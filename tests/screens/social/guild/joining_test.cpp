@@ -151,8 +151,8 @@ TEST_F(GuildEditor, CreatesAGuildWithEmblemAndFlag) {
     Fill("mGuildTag", "夜猫子们呀");
     Fill("mGuildDes", "Hoot.");
     EXPECT_EQ(TextOf("mNameLabel"), "max 0 characters");
-    EXPECT_EQ(TextOf("mTagLabel"), "0 left");
-    EXPECT_EQ(TextOf("mDesLabel"), "195 left");
+    EXPECT_EQ(TextOf("mTagLabel"), "0 character left");
+    EXPECT_EQ(TextOf("mDesLabel"), "max 195 character left");
     Click("mSetGuildIconBtn");
     Click("mTagBtn#7");
     Click("mSelectCountryBtn");

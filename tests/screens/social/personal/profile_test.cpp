@@ -229,7 +229,7 @@ TEST_F(ProfileTest, TheBioIsCountedInCharactersAndCannotBeSavedOverItsLimit) {
     std::string bio;
     for (int count = 0; count < 117; ++count) bio += "星";
     Fill("mIntroduceOneself", bio);
-    for (const char* counter : {"2 characters left", "1 left", "0 left", "max 120 characters"}) {
+    for (const char* counter : {"2 characters left", "1 character left", "0 character left", "max 120 characters"}) {
         EXPECT_FALSE(Sees("mRedX"));
         Type("星");
         EXPECT_EQ(TextOf("mCharactersLeft"), counter);
