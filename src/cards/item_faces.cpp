@@ -1,6 +1,7 @@
 #include "cards/card_painting.h"
 #include "cards/xitem.h"
 #include "data/item_dynamic_data.h"
+#include "data/x_consts.h"
 #include "framework/resources/bundle_mgr.h"
 #include "framework/resources/extensions.h"
 #include "framework/text/translator.h"
@@ -50,7 +51,9 @@ std::string MaterialCount(const Config::item::Record& catalyst, int32_t owned, i
 
 void PaintReward(const Msg::Item& reward, int32_t amount, Image& icon, Text& name, Text& count) {
     General::RefreshCoinIcon(reward.type(), reward.static_id(), icon);
-    name.SetText(General::GetItemTypeName(reward.type(), reward.static_id()));
+    // Experience is a reward but no currency, so it has no name among those.
+    const bool isExp = reward.type() == Msg::EExp;
+    name.SetText(isExp ? XConsts::GetItemTypeName(Msg::EExp) : General::GetItemTypeName(reward.type(), reward.static_id()));
     count.SetText(std::to_string(amount));
 }
 

@@ -160,12 +160,12 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
 }
 
 TEST_P(RendererTest, TextureMemoryStaysWithinItsBudget) {
-    constexpr int64_t KBudget = 24 << 20;
+    constexpr int64_t KBudget = 72 << 20;  // One shared page, but not two.
     Engine::TexturePages& pages = GetRenderer().Resources().pages;
     pages.SetBudget(KBudget);
     AddSprite(Vec3(0), {100, 100}, mSprite);
     const Ref<Image> changing = AddSprite({0, 900, 0}, {1400, 1400}, nullptr);
-    for (int picture = 0; picture < 20; ++picture) {
+    for (int picture = 0; picture < 40; ++picture) {
         changing->SetSprite(std::make_shared<HalvedSprite>());
         GetRenderer().DrawExactFrame();
     }

@@ -11,8 +11,9 @@
 namespace Engine {
 namespace {
 
-constexpr int KSharedPageSide = 2048;
-constexpr int KLargestSharedArea = KSharedPageSide * KSharedPageSide / 8;
+// Large enough for all of a battle, whose scenery, models and effects are drawn in among each other.
+constexpr int KSharedPageSide = 4096;
+constexpr int KLargestSharedArea = KSharedPageSide * KSharedPageSide / 32;
 constexpr int KRim = 1;
 constexpr int KWhiteSpotSide = 2;
 // Shelves come in multiples of this height, so that pictures of nearly the same size share one.

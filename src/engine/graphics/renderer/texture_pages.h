@@ -58,7 +58,7 @@ struct Tile {
 // texture to itself. Beyond a budget the pages that are least in use are given up.
 class TexturePages {
 public:
-    static constexpr int64_t KDefaultBudget = int64_t{160} << 20;
+    static constexpr int64_t KDefaultBudget = int64_t{224} << 20;
 
     explicit TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
