@@ -53,7 +53,8 @@ void PaintReward(const Msg::Item& reward, int32_t amount, Image& icon, Text& nam
     General::RefreshCoinIcon(reward.type(), reward.static_id(), icon);
     // Experience is a reward but no currency, so it has no name among those.
     const bool isExp = reward.type() == Msg::EExp;
-    name.SetText(isExp ? XConsts::GetItemTypeName(Msg::EExp) : General::GetItemTypeName(reward.type(), reward.static_id()));
+    name.SetText(isExp ? XConsts::GetItemTypeName(Msg::EExp)
+                       : General::GetItemTypeName(reward.type(), reward.static_id()));
     count.SetText(std::to_string(amount));
 }
 
