@@ -62,6 +62,20 @@ TEST_F(PackTest, AGemPackShowsItsContentsIsPaidForAndOpensAgainWhileTheGemsLast)
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
+TEST_F(PackTest, LeavingTheShowThroughTheProfileBringsTheTabBarBack) {
+    StartVeteran();
+    constexpr int64_t KOpenClan = 3;
+    Role().ReqClanJoin(KOpenClan);
+    UntilIdle();
+    OpenPackOf({KCommonGold});
+    Until("CONTINUE");
+    Click("mBtnRank");
+    Click("XPlayerProfile/mBtnGuild");
+    Click("XMenu/mListBtn#1");
+    Click("CONTINUE");
+    Click("XMenu/PLAY");
+}
+
 TEST_F(PackTest, ATimedPackListsItsTiersAndMovesOnToTheNext) {
     StartVeteran();
     Until("ENDS IN*");

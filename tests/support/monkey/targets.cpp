@@ -23,7 +23,7 @@ std::string NameOf(const Node& node) {
 bool LooksLikeExit(std::string_view name) {
     const std::string_view last = name.substr(name.rfind('/') + 1);
     const auto isInLast = [last](std::string_view word) { return last.find(word) != last.npos; };
-    return std::ranges::any_of(std::array{"Close", "Back", "Cancel", "Quil", "Pause", "MaskPanel"}, isInLast);
+    return std::ranges::any_of(std::array{"Close", "Back", "back", "Cancel", "Quil", "Pause", "MaskPanel"}, isInLast);
 }
 
 std::optional<Vec2> UncoveredPoint(const Rect& box, const std::vector<Rect>& covers) {

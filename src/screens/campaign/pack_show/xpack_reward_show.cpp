@@ -41,6 +41,15 @@ void XPackRewardShow::OnCreated() {
     mTraCamera = Node::FindInScene("Canvas/UICamera");
 }
 
+// The tab bar is away for just as long as the show is seen, since the profile can lead from here to another tab.
+void XPackRewardShow::OnShown() {
+    XMenu::sXMenu->SetActive(false);
+}
+
+void XPackRewardShow::OnHidden() {
+    if (XMenu::sXMenu) XMenu::sXMenu->SetActive(true);
+}
+
 // The steps outlast a change of scene, such as a new login brings: only they lead back to the hidden bars.
 void XPackRewardShow::After(float seconds, std::function<void()> step) {
     mSteps.push_back(CallAfter(seconds, std::move(step)));
@@ -172,7 +181,6 @@ void XPackRewardShow::OpenAgain() {
 }
 
 void XPackRewardShow::EventContinue() {
-    XMenu::sXMenu->SetActive(true);
     XStore::sXStore->Refresh();
     Reset();
     SetActive(false);

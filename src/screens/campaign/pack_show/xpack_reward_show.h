@@ -36,6 +36,8 @@ private:
     static constexpr int mShakeVibrato = 40;
 
     void OnCreated() override;
+    void OnShown() override;
+    void OnHidden() override;
 
     // ---- The show (xpack_reward_show.cpp)
 

@@ -118,6 +118,5 @@ void XPackDetails::StartShow(const ItemList& items) {
     XPackRewardShow& show = *XStore::sXStore->mXPackRewardShow;
     show.SetActive(true);
     show.Refresh(mPackStaticTable, items);
-    XMenu::sXMenu->SetActive(false);
     XNavigator::sXNavigator->SetActive(false);
 }
