@@ -2,6 +2,7 @@
 
 #include "framework/scenes/director.h"
 #include "framework/scenes/scene_hub.h"
+#include "screens/main/teams/xteams.h"
 #include "support/driver/battle_bot.h"
 #include "support/error_log.h"
 #include "support/game_test.h"
@@ -37,6 +38,14 @@ TEST_F(Mishaps, NoTapGetsThroughAChangeOfScene) {
     EXPECT_FALSE(Sees("XPlayerProfile"));
     Tap(profileButton);
     Until("XPlayerProfile");
+}
+
+TEST_F(Mishaps, ASwapOpensItsEditorWhicheverTabIsShownByThen) {
+    StartVeteran();
+    Click("XMenu/CARDS");
+    Click("XMenu/PLAY");
+    XTeams::sXTeams->EditSlot(Msg::EHero, 0, TPosition::TeamInterface);
+    Until("XEditHeroes");
 }
 
 }  // namespace

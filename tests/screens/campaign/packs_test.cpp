@@ -71,6 +71,7 @@ TEST_F(PackTest, LeavingTheShowThroughTheProfileBringsTheTabBarBack) {
     Until("CONTINUE");
     Click("mBtnRank");
     Click("XPlayerProfile/mBtnGuild");
+    Click("GuildUIForm/back");
     Click("XMenu/mListBtn#1");
     Click("CONTINUE");
     Click("XMenu/PLAY");
