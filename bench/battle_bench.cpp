@@ -1,15 +1,13 @@
 #include "battle/enemies/enemy_container.h"
-#include "engine/graphics/renderer/renderer.h"
-#include "engine/platform/window.h"
+#include "drawn_game.h"
 #include "measure.h"
 #include "support/driver/battle_bot.h"
-#include "support/driver/game_driver.h"
 
 namespace Bench {
 namespace {
 
 // A full team before five enemies, on a board that never stops cascading.
-class EndlessCascade final : public Testing::GameDriver {
+class EndlessCascade final : public DrawnGame {
 public:
     EndlessCascade() {
         constexpr int32_t KStageWithFullWave = 102006;
@@ -28,23 +26,7 @@ public:
         }
     }
 
-    void Measure() {
-        Engine::Renderer& renderer = GetApplication().GetWindow().GetRenderer();
-        const auto frame = [&] {
-            GetApplication().Step();
-            renderer.DrawFrame();
-            ReadOnePixel(renderer.Target());
-        };
-        int mostCalls = 0;
-        const auto betweenFrames = [&] {
-            KeepCascading();
-            mostCalls = std::max(mostCalls, DrawCallCount(GetApplication()));
-        };
-        const Comparison time = Compare(
-            frame, [&] { ReplayFrame(GetApplication()); }, KRounds, betweenFrames);
-        Report("frame of a cascade, against bare SDL replaying its draw calls", time, 1.25);
-        Report("most draw calls of such a frame", mostCalls, 40);
-    }
+    void Measure() { ReportFrames(THeadline::EFrameRatioBattle, "a cascade", KRounds, KeepCascading); }
 
 private:
     static constexpr float KWaveChangeTime = 10;

@@ -1,8 +1,3 @@
-#include <SDL.h>
-
-#include <ctime>
-
-#include "app/game.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer/renderer.h"
 #include "engine/platform/window.h"
@@ -24,30 +19,6 @@ void OpenBusyScene(Application& application) {
 void RunFrameWithoutSubmitting(Application& application) {
     application.Step();
     application.GetWindow().GetRenderer().Gather();
-}
-
-const Probe KGameStart("game-start", [](void (*reachGoal)()) {
-    Application application({});
-    const Game game(application.GetWorld(), {});
-    RunFrame(application);
-    reachGoal();
-});
-
-const Probe KBareStart("bare-start", [](void (*reachGoal)()) {
-    const glm::ivec2 size = Screen::KDefaultSize;
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, size.x, size.y, 0), -1, 0);
-    if (!renderer) return;
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    ReadOnePixel(renderer);
-    reachGoal();
-});
-
-MEASURE(Start) {
-    const ProcessComparison start = CompareProcesses(KGameStart, KBareStart);
-    Report("start to first frame, against a bare SDL window", start.time, 1.5);
-    Report("peak memory by then, against a bare SDL window", start.peakMemory, std::nullopt);
 }
 
 MEASURE(BusyFrame) {
@@ -84,15 +55,10 @@ MEASURE(Sleep) {
     application.Capture();
     Timer::After(KSeconds, Device::Quit);
 
-    const auto cpuMilliseconds = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double before = cpuMilliseconds();
+    const double before = ThreadMilliseconds();
     application.Run();
     Report("main thread at work on a still screen, against the clock",
-           {cpuMilliseconds() - before, KSeconds * 1e3, "ms"}, 0.25);
+           {ThreadMilliseconds() - before, KSeconds * 1e3, "ms"}, 0.25);
 }
 
 }  // namespace

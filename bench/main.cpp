@@ -29,11 +29,13 @@ int main(int argc, char** argv) try {
     // Keeps every run, a probe's too, away from the player's own files.
     const TempFolder dataFolder;
     setenv("XDG_DATA_HOME", dataFolder.Path().c_str(), 1);
+    setenv("TMPDIR", dataFolder.Path().c_str(), 1);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     SilentReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    Bench::PrintHeadlines();
     return Bench::IsAllWithinLimits() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     spdlog::error("{}", error.what());

@@ -1,13 +1,12 @@
 #include "measure.h"
 
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -17,7 +16,23 @@
 namespace Bench {
 namespace {
 
+struct Headline {
+    std::string_view name;
+    double limit;
+};
+
+const std::map<THeadline, Headline> KHeadlines{
+    {THeadline::EFrameRatioBattle, {"frame_ratio_battle", 1.25}},
+    {THeadline::EFrameRatioMain, {"frame_ratio_main", 1.25}},
+    {THeadline::EDrawCalls, {"draw_calls", 40}},
+    {THeadline::EListRatio, {"list_ratio", 1.2}},
+    {THeadline::EStartRatio, {"start_ratio", 1.5}},
+    {THeadline::EMemoryRatio, {"memory_ratio", 2}},
+    {THeadline::EGrowthRatio, {"growth_ratio", 1.05}},
+};
+
 bool sIsAllWithinLimits = true;
+std::map<THeadline, double> sHeadlineValues;
 
 std::map<std::string, Probe::Body>& Probes() {
     static std::map<std::string, Probe::Body> sProbes;
@@ -39,28 +54,28 @@ void PrintLine(std::string_view what, double value, std::optional<double> limit,
     const bool isWithin = !limit || value <= *limit;
     sIsAllWithinLimits &= isWithin;
     const std::string verdict = limit ? fmt::format("{} (at most {})", isWithin ? "ok" : "TOO HIGH", *limit) : "";
-    fmt::print("{:<62} {:>6.3g}  {:<24} {}\n", what, value, verdict, detail);
+    fmt::print("{:<70} {:>6.3g}  {:<24} {}\n", what, value, verdict, detail);
 }
 
-// Gives the process's peak memory in megabytes.
-double RunInFreshProcess(const Probe& probe) {
-    std::string program = "/proc/self/exe";
-    std::string option(KProbeOption);
-    std::string name = probe.Name();
-    char* const arguments[] = {program.data(), option.data(), name.data(), nullptr};
-    pid_t child = 0;
-    int status = 0;
-    rusage usage{};
-    const bool hasRun = posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
-                        wait4(child, &status, 0, &usage) == child;
-    if (!hasRun || status != 0) throw Engine::EngineError("the probe " + name + " failed");
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+void Remember(THeadline headline, double value) {
+    double& worst = sHeadlineValues[headline];
+    worst = std::max(worst, value);
+}
+
+// Not getrusage, whose peak starts at that of the parent process.
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    long kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes;
 }
 
 }  // namespace
 
 void Report(std::string_view what, const Comparison& comparison, std::optional<double> ratioLimit) {
-    PrintLine(what, comparison.ours / comparison.yardstick, ratioLimit,
+    PrintLine(what, comparison.Ratio(), ratioLimit,
               fmt::format("{:.2f} against {:.2f} {}", comparison.ours, comparison.yardstick, comparison.unit));
 }
 
@@ -70,6 +85,27 @@ void Report(std::string_view what, double value, double limit) {
 
 bool IsAllWithinLimits() {
     return sIsAllWithinLimits;
+}
+
+void Report(THeadline headline, std::string_view what, const Comparison& comparison) {
+    Report(what, comparison, KHeadlines.at(headline).limit);
+    Remember(headline, comparison.Ratio());
+}
+
+void Report(THeadline headline, std::string_view what, double value) {
+    Report(what, value, KHeadlines.at(headline).limit);
+    Remember(headline, value);
+}
+
+void PrintHeadlines() {
+    fmt::print("\n");
+    for (const auto& [headline, value] : sHeadlineValues) fmt::print("{} {:.4g}\n", KHeadlines.at(headline).name, value);
+}
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 Comparison Compare(const std::function<void()>& ours, const std::function<void()>& yardstick, int rounds,
@@ -90,16 +126,22 @@ Probe::Probe(std::string name, Body body) : mName(std::move(name)) {
 }
 
 void Probe::Run(const std::string& name) {
-    Probes().at(name)([] { _exit(EXIT_SUCCESS); });
+    Probes().at(name)([] {
+        fmt::print("{}\n", PeakKilobytes());
+        std::fflush(stdout);
+        _exit(EXIT_SUCCESS);
+    });
     _exit(EXIT_FAILURE);
 }
 
-ProcessComparison CompareProcesses(const Probe& ours, const Probe& yardstick, int rounds) {
-    std::vector<double> ourPeaks;
-    std::vector<double> yardstickPeaks;
-    const Comparison time = Compare([&] { ourPeaks.push_back(RunInFreshProcess(ours)); },
-                                    [&] { yardstickPeaks.push_back(RunInFreshProcess(yardstick)); }, rounds);
-    return {time, {Median(ourPeaks), Median(yardstickPeaks), "MB"}};
+double RunInFreshProcess(const Probe& probe) {
+    const std::string command = fmt::format("exec /proc/{}/exe {} {}", getpid(), KProbeOption, probe.Name());
+    std::FILE* output = popen(command.c_str(), "r");
+    double kilobytes = 0;
+    const bool hasAnswered = output && std::fscanf(output, "%lf", &kilobytes) == 1;
+    const bool hasEnded = output && pclose(output) == 0;
+    if (!hasAnswered || !hasEnded) throw Engine::EngineError("the probe " + probe.Name() + " failed");
+    return kilobytes / 1024;
 }
 
 void ReadOnePixel(SDL_Renderer* renderer) {

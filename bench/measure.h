@@ -30,12 +30,32 @@ struct Comparison {
     double ours = 0;
     double yardstick = 0;
     std::string unit;
+
+    double Ratio() const { return ours / yardstick; }
 };
 
 // Prints one line. A value above its limit makes the program's exit code 1.
 void Report(std::string_view what, const Comparison& comparison, std::optional<double> ratioLimit);
 void Report(std::string_view what, double value, double limit);
 bool IsAllWithinLimits();
+
+// The figures of the real game that the output ends with, each as a name and a number.
+enum class THeadline {
+    EFrameRatioBattle,
+    EFrameRatioMain,
+    EDrawCalls,
+    EListRatio,
+    EStartRatio,
+    EMemoryRatio,
+    EGrowthRatio,
+};
+// Reports against the headline's limit. Of several values for one headline the worst counts.
+void Report(THeadline headline, std::string_view what, const Comparison& comparison);
+void Report(THeadline headline, std::string_view what, double value);
+void PrintHeadlines();
+
+// The calling thread's own time, which other programs on the machine hardly change.
+double ThreadMilliseconds();
 
 // Times the two in turns. `changeSides` runs after each, untimed.
 Comparison Compare(
@@ -60,11 +80,8 @@ private:
 
 inline constexpr std::string_view KProbeOption = "--probe";
 
-struct ProcessComparison {
-    Comparison time;
-    Comparison peakMemory;
-};
-ProcessComparison CompareProcesses(const Probe& ours, const Probe& yardstick, int rounds = 9);
+// Runs it in a fresh process, and gives that one's peak memory in megabytes.
+double RunInFreshProcess(const Probe& probe);
 
 // A whole frame of a windowed application. It ends by reading a pixel back, which waits for the drawing.
 void RunFrame(Engine::Application& application);

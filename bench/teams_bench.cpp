@@ -1,13 +1,11 @@
 #include <array>
 
-#include "engine/graphics/renderer/renderer.h"
-#include "engine/platform/window.h"
+#include "drawn_game.h"
 #include "framework/util/data_dirty.h"
 #include "measure.h"
 #include "player/xrole.h"
 #include "screens/main/hub/dravel.h"
 #include "screens/main/teams/xteams.h"
-#include "support/driver/game_driver.h"
 #include "support/server/veteran.h"
 
 namespace Bench {
@@ -24,7 +22,7 @@ Msg::RoleInfo WithHeroes(Msg::RoleInfo record, int count) {
 }
 
 // Shows the teams page of two records in turns.
-class TeamsPage final : public Testing::GameDriver {
+class TeamsPage final : public DrawnGame {
 public:
     TeamsPage() {
         StartVeteran();
@@ -53,12 +51,6 @@ private:
         GetApplication().Step();
     }
 
-    void Draw() {
-        Engine::Renderer& renderer = GetApplication().GetWindow().GetRenderer();
-        renderer.DrawFrame();
-        ReadOnePixel(renderer.Target());
-    }
-
     void ShowNextRecord() {
         constexpr int KWarmUpFrames = 10;
         XRole::instance()->SetRoleInfo(mRecords[mTurn++ % mRecords.size()]);
@@ -77,7 +69,7 @@ private:
 
 MEASURE(TeamsPageFrame) {
     TeamsPage page;
-    Report("teams page frame with 5,000 heroes, against 60", page.CompareFrames(true), 1.2);
+    Report(THeadline::EListRatio, "teams page frame with 5,000 heroes, against 60", page.CompareFrames(true));
     Report("the same without drawing", page.CompareFrames(false), 1.2);
 }
 

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "framework/debug/xdebug.h"
 #include "framework/util/client_version.h"
 
 int main(int argc, char** argv) try {
@@ -22,13 +23,14 @@ int main(int argc, char** argv) try {
         ->type_name("HOST[:PORT]");
     program.add_option("--data-dir", dataFolder, "Where saves, settings and the log are kept")->type_name("FOLDER");
     program.add_option("--privacy-url", options.mPrivacyUrl, "The web page of the privacy statement")->type_name("URL");
-    program.add_flag("--verbose", isVerbose, "Prints the whole log, not just its errors");
+    program.add_flag("--verbose", isVerbose, "Logs in detail, and prints the whole log, not just its errors");
     CLI11_PARSE(program, argc, argv);
 
     if (!dataFolder.empty()) Engine::SetPrivateFolder(dataFolder);
     Engine::StartLog(isVerbose);
 
     Engine::Application application({.icon = "Images/icon"});
+    XDebug::EnableLog = isVerbose;
     const Game game(application.GetWorld(), options);
     application.Run();
     return EXIT_SUCCESS;

@@ -131,12 +131,11 @@ void BattleBot::FollowHint() {
 }
 
 void BattleBot::PlayGreedily() {
-    constexpr int KSwapsPerTurn = 3;
     // A copy, since the battle may be left in the middle of the turn.
     for (const Ref<HeroItem>& card : HeroList(HeroContainer::sInstance->mHeroItems)) {
         if (IsTurn() && card->CanUseBigSkill()) mDriver.Tap(PointOnCanvas(card->GetNode().Position()));
     }
-    for (int made = 0; made < KSwapsPerTurn && (made == 0 ? IsTurn() : IsTimerRunning()); ++made) {
+    for (int made = 0; made < mSwapsPerTurn && (made == 0 ? IsTurn() : IsTimerRunning()); ++made) {
         const std::vector<Swap> swaps = MatchingSwaps();
         if (swaps.empty()) return Fidget();
         const Swap best = *std::ranges::max_element(swaps, {}, WorthOf);

@@ -30,6 +30,9 @@ public:
     explicit BattleBot(Driver& driver, TStyle style = TStyle::EGreedy, uint64_t seed = 1)
         : mDriver(driver), mStyle(style), mRandom(seed) {}
 
+    // How many swaps the greedy style makes in a turn. Three take a quick eye, and most players manage two.
+    void SetSwapsPerTurn(int swaps) { mSwapsPerTurn = swaps; }
+
     // ---- Whole battles
 
     // Enters a battle from wherever the player is, with the first rested supporter unless `isAlone`.
@@ -67,6 +70,7 @@ private:
 
     Driver& mDriver;
     TStyle mStyle;
+    int mSwapsPerTurn = 3;
     std::mt19937_64 mRandom;
 };
 

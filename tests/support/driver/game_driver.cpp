@@ -156,7 +156,10 @@ std::string GameDriver::DifferencesAfterRelogin() {
     UntilIdle();
     const Msg::RoleInfo held = *XRole::instance()->RoleInfo();
     Relogin();
+    return DifferencesFrom(held);
+}
 
+std::string GameDriver::DifferencesFrom(const Msg::RoleInfo& held) const {
     Msg::RoleInfo before = held;
     Msg::RoleInfo after = *XRole::instance()->RoleInfo();
     KeepWhatTheClientKnows(before, held, mServerSettings.mClock());

@@ -48,6 +48,8 @@ public:
     // Logs in again, and tells how the record that the client had worked out differs from the fresh one; empty when it
     // does not. What only the server can know is left out: refills, the stamina cap, and other players' cards.
     std::string DifferencesAfterRelogin();
+    // The same for a copy of the record that was taken before the latest login.
+    std::string DifferencesFrom(const Msg::RoleInfo& held) const;
 
     // ---- The other side
 

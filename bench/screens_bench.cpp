@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "drawn_game.h"
+#include "ui/ui.h"
+
+namespace Bench {
+namespace {
+
+// Goes through the screens by taps, as a player does who has just started the game.
+class Tour final : public DrawnGame {
+public:
+    Tour() {
+        StartVeteran();
+        KeepArtCurrent();
+    }
+
+    // Taps each in turn, and reports the longest frame wherever that opens a window for the first time.
+    void Follow(std::initializer_list<std::string_view> taps) {
+        for (const std::string_view query : taps) {
+            if (!Sees(query)) ScrollTo(query);
+            UntilReady(query);
+            const double longest = LongestFrameAfterTap(PointOf(query));
+            std::vector<std::string> opened = NewWindows();
+            if (std::ranges::count(KTabs, query) > 0 && mSeen.emplace(query).second) opened.emplace_back(query);
+            if (opened.empty()) continue;
+            Report(fmt::format("longest frame while {} opens, in ms", opened.back()), longest, KLongestFrame);
+        }
+    }
+
+private:
+    static constexpr double KLongestFrame = 3 * 1000 / Time::KFramesPerSecond;
+    static constexpr int KFramesOfAnOpening = 12;
+
+    // The main thread's time: what the graphics driver does on other threads is a graphics card's work.
+    double LongestFrameAfterTap(Vec2 point) {
+        Input::FeedPointerDown(Testing::FlipY(point));
+        Frame();
+        Input::FeedPointerUp(Testing::FlipY(point));
+        double longest = 0;
+        for (int frame = 0; frame < KFramesOfAnOpening; ++frame) {
+            GameDriver::BeforeFrame();
+            const double start = ThreadMilliseconds();
+            GetApplication().Step();
+            Draw();
+            longest = std::max(longest, ThreadMilliseconds() - start);
+            // So the next frame has to take in all of their work at once, which is the worst case.
+            GetRenderer().Resources().sprites.WaitForWorkers();
+        }
+        return longest;
+    }
+
+    std::vector<std::string> NewWindows() {
+        std::vector<std::string> names;
+        for (const auto& form : GetApplication().GetWorld().FindAll<Windowing::BaseUIForm>()) {
+            const std::string name = Engine::TypeName(typeid(*form));
+            if (form->IsShown() && mSeen.insert(name).second) names.push_back(name);
+        }
+        return names;
+    }
+
+    std::set<std::string, std::less<>> mSeen;
+};
+
+MEASURE(FirstOpenings) {
+    Tour tour;
+    for (const auto tab : KTabs) tour.Follow({tab});
+}
+
+MEASURE(MainScreenFrames) {
+    constexpr int KRounds = 41;
+    DrawnGame game;
+    game.KeepArtCurrent();
+    game.StartVeteran();
+    for (const std::string_view tab : KTabs) {
+        game.Click(tab);
+        game.Wait(1);
+        game.ReportFrames(THeadline::EFrameRatioMain, tab, KRounds);
+    }
+}
+
+}  // namespace
+}  // namespace Bench

@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "flows/collector.h"
+#include "support/driver/battle_bot.h"
+
+namespace {
+
+using Testing::BattleBot;
+
+// One account's way through the main campaign, in real battles. After a defeat it replays the stage before.
+class Playthrough final : public Testing::GameDriver {
+public:
+    enum class THabit { EUpgrades, ENeverUpgrades };
+
+    Playthrough(THabit habit, uint64_t seed) : GameDriver({.seed = seed}), mHabit(habit) {
+        mBot.SetSwapsPerTurn(getenv("SW") ? atoi(getenv("SW")) : habit == THabit::EUpgrades ? 2 : 3);
+        StartBeginner();
+        mCollector.ChooseLeader(static_cast<int>(seed % GameRules::KNewbieHeroSingleChest.size()));
+    }
+
+    // Gives the number of stages won. It gives up at a stage that has beaten it too often.
+    int Play(int mostDefeatsAtAStage) {
+        int stagesWon = 0;
+        int32_t stageBefore = 0;
+        for (; stagesWon < StageCount(); ++stagesWon) {
+            const int32_t stage = XRole::instance()->GetNextLevelInfo(KCampaign).mBattleId;
+            for (int defeats = 1; !Wins(stage); ++defeats) {
+                if (defeats == mostDefeatsAtAStage) return stagesWon;
+                if (stageBefore != 0) Wins(stageBefore);
+            }
+            stageBefore = stage;
+        }
+        return stagesWon;
+    }
+
+    static int StageCount() { return GameRules::LevelsByCampaign(*XRole::GetCampaignRecordByID(KCampaign)); }
+    int BattleCount() const { return static_cast<int>(mDiary.size()); }
+    std::string Diary() const { return fmt::to_string(fmt::join(mDiary, "\n")); }
+
+private:
+    static constexpr int32_t KCampaign = Msg::ECampaignID_MainCampaign;
+
+    bool Wins(int32_t stage) {
+        Prepare();
+        XRole& role = *XRole::instance();
+        mBot.Start(stage);
+        const BattleFormationInfo team = *role.GetBattleInfo();
+        const bool isWon = mBot.Finish() == BattleBot::TOutcome::EWon;
+        UntilIdle();
+        mDiary.push_back(fmt::format("{} {} with {} stars: rank {}, attack {} + {}, gold {} turns {}", stage, isWon ? "won" : "LOST",
+                                     role.GetBattleStar(stage), role.RoleInfo()->level(), team.teamAtk, team.allyAtk,
+                                     role.GetItemNum(Msg::EGold), Proxy().Seen().Last<Msg::EndBattleR>().roundnums()));
+        return isWon;
+    }
+
+    void Prepare() {
+        // About what a battle and the menus take a player. It brings some stamina and rests the supporters.
+        constexpr std::chrono::minutes KTimeOfABattle{5};
+        SkipTime(KTimeOfABattle);
+        Relogin();
+        mCollector.CollectMail();
+        mCollector.OpenHeroPacks();
+        mCollector.FieldBestTeam();
+        if (mHabit == THabit::EUpgrades) mCollector.Upgrade();
+    }
+
+    THabit mHabit;
+    Testing::Collector mCollector{*this};
+    BattleBot mBot{*this, getenv("STYLE") ? BattleBot::TStyle(atoi(getenv("STYLE"))) : BattleBot::TStyle::EGreedy};
+    std::vector<std::string> mDiary;
+};
+
+class Balance : public testing::TestWithParam<uint64_t> {
+protected:
+    static constexpr int KPatience = 4;
+
+    void SetUp() override {
+#ifdef QUELLSTAR_SANITIZED
+        GTEST_SKIP() << "dozens of battles take too long under the sanitizers";
+#endif
+    }
+};
+
+TEST_P(Balance, WhatTheGameHandsOutClearsTheMainCampaignWithoutGrinding) {
+    Playthrough player(Playthrough::THabit::EUpgrades, GetParam());
+    EXPECT_EQ(player.Play(KPatience), Playthrough::StageCount()) << player.Diary();
+    EXPECT_LE(player.BattleCount(), Playthrough::StageCount() * 3 / 2) << player.Diary();
+    if (getenv("DIARY")) puts(player.Diary().c_str());
+    player.Close();
+}
+
+TEST_P(Balance, APlayerWhoNeverUpgradesGetsStuck) {
+    Playthrough player(Playthrough::THabit::ENeverUpgrades, GetParam());
+    EXPECT_LT(player.Play(KPatience), Playthrough::StageCount()) << player.Diary();
+    if (getenv("DIARY")) puts(player.Diary().c_str());
+    player.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Balance, testing::Range<uint64_t>(1, 13));
+
+}  // namespace
