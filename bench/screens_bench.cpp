@@ -19,7 +19,6 @@ public:
     // Taps each in turn, and reports the longest frame wherever that opens a window for the first time.
     void Follow(std::initializer_list<std::string_view> taps) {
         for (const std::string_view query : taps) {
-            if (!Sees(query)) ScrollTo(query);
             UntilReady(query);
             const double longest = LongestFrameAfterTap(PointOf(query));
             std::vector<std::string> opened = NewWindows();
@@ -65,7 +64,18 @@ private:
 
 MEASURE(FirstOpenings) {
     Tour tour;
-    for (const auto tab : KTabs) tour.Follow({tab});
+    tour.Follow({"XMenu/CARDS", "mBtnTeamDetails", "XTeamIntel/back", "mBtnEditName", "XEditName/mBtnCancel"});
+    tour.Follow({"XTeams/mBtnIncrease", "mBtnNoThanks", "XTeams/mBtnSort", "XSortHeroes/mBtnClose"});
+    tour.Follow({"XTeamFormation/XItem#1", "mBtnHeroSkill", "XHeroSkill/mBtnClose", "mBtnEye", "XBigCard/back"});
+    tour.Follow({"mBtnPowerUp", "XPowerUpHero/back", "mBtnEvolve", "XEvolveHero/back"});
+    tour.Follow({"mBtnAwakenHero", "XAwakenHero/back", "XheroDetails/mBtnBack"});
+    tour.Follow({"Dravel/tabs/GEAR", "XItemLine_Relics/XItem#1", "XRelicDetails/back"});
+    tour.Follow({"mOpenStanminaUIFormBtn", "GetStanminaUIForm/mCloseBtn"});
+    tour.Follow({"mBtnRank", "mBtnEditInfo", "mBtnEditFlag", "SelectCountryUIForm/mCloseBtn"});
+    tour.Follow({"XEditProfile/mBtnCancel", "mBtnCollection", "XCollection/back", "XPlayerProfile/mBtnBack"});
+    tour.Follow({"XMenu/GUILD", "createTab"});
+    tour.Follow({"XMenu/INBOX", "Welcome to Quellstar", "mClaimBtn"});
+    tour.Follow({"XMenu/STORE", "Hero Pack", "DROP RATES"});
 }
 
 MEASURE(MainScreenFrames) {

@@ -15,7 +15,8 @@ public:
 
     Playthrough(THabit habit, uint64_t seed) : GameDriver({.seed = seed}), mHabit(habit) {
         mBot.SetSwapsPerTurn(getenv("SW") ? atoi(getenv("SW")) : habit == THabit::EUpgrades ? 2 : 3);
-        StartBeginner();
+        // Named already, or the rename window would open in the way.
+        StartBeginner([](Msg::RoleInfo& record) { record.set_renametimes(1); });
         mCollector.ChooseLeader(static_cast<int>(seed % GameRules::KNewbieHeroSingleChest.size()));
     }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <map>
@@ -60,7 +61,11 @@ Ref<Node> NodeAt(Vec2 screenPoint) {
 
 }  // namespace
 
-Application::Application(ApplicationOptions options) : mOptions(std::move(options)) {}
+Application::Application(ApplicationOptions options) : mOptions(std::move(options)) {
+    // Otherwise the allocator raises this limit to the largest bitmap freed, and every worker then keeps its megabytes.
+    constexpr int KSmallestBlockGivenBack = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, KSmallestBlockGivenBack);
+}
 
 Application::~Application() = default;
 

@@ -27,7 +27,7 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     const auto [found, isNew] =
         mRasters.try_emplace(uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold});
     Raster& raster = found->second;
-    if (!isNew && (raster.box.IsEmpty() || raster.tile.IsThere())) return raster;
+    if (!isNew && (raster.box.IsEmpty() || raster.tile.IsStaying())) return raster;
 
     const Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
     if (glyph.bitmap.pixels.empty()) return raster;

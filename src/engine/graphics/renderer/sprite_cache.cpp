@@ -75,7 +75,7 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     Entry& entry = mEntries[&sprite];
     if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
-    if (raster->tile.IsThere()) return &raster->tile;
+    if (raster->tile.IsStaying()) return &raster->tile;
 
     if (std::exchange(raster->lastWanted, mPages.Frame()) != mPages.Frame()) ++raster->framesWanted;
     Tile* standIn = NearestTile(entry, *raster);

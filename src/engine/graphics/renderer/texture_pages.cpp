@@ -11,9 +11,8 @@
 namespace Engine {
 namespace {
 
-// Large enough for all of a battle, whose scenery, models and effects are drawn in among each other.
-constexpr int KSharedPageSide = 4096;
-constexpr int KLargestSharedArea = KSharedPageSide * KSharedPageSide / 32;
+const glm::ivec2 KSharedPageSize{2048, getenv("PH") ? atoi(getenv("PH")) : 2048};
+const int KLargestSharedArea = getenv("LA") ? atoi(getenv("LA")) : 512 * 1024;
 constexpr int KRim = 1;
 constexpr int KWhiteSpotSide = 2;
 // Shelves come in multiples of this height, so that pictures of nearly the same size share one.
@@ -81,26 +80,35 @@ Bitmap TexturePages::Prepare(const Bitmap& bitmap, bool premultiplies) {
 }
 
 void TexturePages::BeginFrame() {
+    std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
+    if (getenv("BUD")) mBudget = int64_t{atoi(getenv("BUD"))} << 20;
     while (Bytes() > mBudget && GiveUpOnePage()) continue;
     ++mFrame;
 }
 
+double TexturePages::ShareInUse(const TexturePage& page) const {
+    return page.mLastFrame == mFrame ? static_cast<double>(page.mAreaInUse) / page.Area() : 0;
+}
+
+// False when no page can go at once.
 bool TexturePages::GiveUpOnePage() {
-    const auto shareInUse = [this](const std::shared_ptr<TexturePage>& page) {
-        if (page == mNewestShared.lock()) return 1.0;
-        return page->mLastFrame == mFrame ? static_cast<double>(page->mAreaInUse) / page->Area() : 0.0;
+    const auto needOf = [this](const std::shared_ptr<TexturePage>& page) {
+        return std::pair(page == mNewestShared.lock() ? 1 : ShareInUse(*page), page->mLastFrame);
     };
-    const auto idlest = std::ranges::min_element(
-        mPages, {}, [&](const auto& page) { return std::pair(shareInUse(page), page->mLastFrame); });
-    if (shareInUse(*idlest) > KBusyShare) return false;
-    mPages.erase(idlest);
-    return true;
+    const auto idlest = std::ranges::min_element(mPages, {}, needOf);
+    const double share = needOf(*idlest).first;
+    if (share == 0) {
+        mPages.erase(idlest);
+    } else if (share <= KBusyShare) {
+        (*idlest)->mIsLeaving = true;
+    }
+    return share == 0;
 }
 
 const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     mPages.push_back(std::make_shared<TexturePage>(mRenderer, size));
     mPages.back()->mLastFrame = mFrame;
-    if (size == glm::ivec2(KSharedPageSide)) mNewestShared = mPages.back();
+    if (size == KSharedPageSize) mNewestShared = mPages.back();
     return mPages.back();
 }
 
@@ -108,16 +116,16 @@ Tile TexturePages::Add(const Bitmap& prepared) {
     const glm::ivec2 size(prepared.width, prepared.height);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
-    const bool isShared = size.x * size.y <= KLargestSharedArea && std::max(ownPage.x, ownPage.y) <= KSharedPageSide;
+    const bool isShared = size.x * size.y <= KLargestSharedArea && glm::min(ownPage, KSharedPageSize) == ownPage;
 
     std::shared_ptr<TexturePage> page;
     std::optional<glm::ivec2> corner;
     for (size_t index = 0; isShared && !corner && index < mPages.size(); ++index) {
         page = mPages[index];
-        if (page->mSize == glm::ivec2(KSharedPageSide)) corner = page->Insert(prepared);
+        if (page->mSize == KSharedPageSize && !page->mIsLeaving) corner = page->Insert(prepared);
     }
     if (!corner) {
-        page = AddPage(isShared ? glm::ivec2(KSharedPageSide) : ownPage);
+        page = AddPage(isShared ? KSharedPageSize : ownPage);
         corner = page->Insert(prepared);
     }
     const Vec2 upperLeft = Vec2(*corner + KRim) / Vec2(page->mSize);

@@ -23,6 +23,8 @@ public:
     SDL_Texture* Texture() const { return mTexture; }
     // Every page has a white spot, so that a plain rectangle can join any draw call.
     Vec2 WhiteSpot() const { return Vec2(1) / Vec2(mSize); }
+    // It is given up as soon as nothing is drawn from it, so what is still wanted must be rasterised again.
+    bool IsLeaving() const { return mIsLeaving; }
 
 private:
     friend class TexturePages;
@@ -42,6 +44,7 @@ private:
     std::vector<Shelf> mShelves;
     int64_t mLastFrame = 0;
     int64_t mAreaInUse = 0;  // In that frame.
+    bool mIsLeaving = false;
 };
 
 // A picture's place on a page. It is lost when the page is given up, which happens only between frames.
@@ -52,13 +55,15 @@ struct Tile {
     int64_t lastFrame = -1;
 
     bool IsThere() const { return !page.expired(); }
+    bool IsStaying() const { return IsThere() && !page.lock()->IsLeaving(); }
 };
 
 // Sprites and glyphs share a few large textures, so that most of a frame is one draw call. A large picture has a
-// texture to itself. Beyond a budget the pages that are least in use are given up.
+// texture to itself. Beyond a budget the pages that are least in use are given up, each once its last pictures have
+// moved, so that none of them blinks.
 class TexturePages {
 public:
-    static constexpr int64_t KDefaultBudget = int64_t{224} << 20;
+    static constexpr int64_t KDefaultBudget = int64_t{32} << 20;
 
     explicit TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
@@ -81,6 +86,7 @@ public:
 private:
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size);
     bool GiveUpOnePage();
+    double ShareInUse(const TexturePage& page) const;
 
     SDL_Renderer* mRenderer;
     std::vector<std::shared_ptr<TexturePage>> mPages;
