@@ -99,7 +99,8 @@ void Report(THeadline headline, std::string_view what, double value) {
 
 void PrintHeadlines() {
     fmt::print("\n");
-    for (const auto& [headline, value] : sHeadlineValues) fmt::print("{} {:.4g}\n", KHeadlines.at(headline).name, value);
+    for (const auto& [headline, value] : sHeadlineValues)
+        fmt::print("{} {:.4g}\n", KHeadlines.at(headline).name, value);
 }
 
 double ThreadMilliseconds() {

@@ -65,17 +65,21 @@ private:
 MEASURE(FirstOpenings) {
     Tour tour;
     tour.Follow({"XMenu/CARDS", "mBtnTeamDetails", "XTeamIntel/back", "mBtnEditName", "XEditName/mBtnCancel"});
-    tour.Follow({"XTeams/mBtnIncrease", "mBtnNoThanks", "XTeams/mBtnSort", "XSortHeroes/mBtnClose"});
-    tour.Follow({"XTeamFormation/XItem#1", "mBtnHeroSkill", "XHeroSkill/mBtnClose", "mBtnEye", "XBigCard/back"});
-    tour.Follow({"mBtnPowerUp", "XPowerUpHero/back", "mBtnEvolve", "XEvolveHero/back"});
-    tour.Follow({"mBtnAwakenHero", "XAwakenHero/back", "XheroDetails/mBtnBack"});
-    tour.Follow({"Dravel/tabs/GEAR", "XItemLine_Relics/XItem#1", "XRelicDetails/back"});
-    tour.Follow({"mOpenStanminaUIFormBtn", "GetStanminaUIForm/mCloseBtn"});
+    tour.Follow({"XTeams/mBtnIncrease", "mBtnNoThanks"});
+    tour.Follow({"XTeamFormation/XItem#3", "mBtnHeroSkill", "XHeroSkill/mBtnClose", "mBtnEye", "XBigCard/back"});
+    tour.Follow({"mBtnPowerUp", "XPowerUpHero/back", "mBtnEvolve", "XEvolveHero/mListItem#2"});
+    tour.Follow({"XCatelystSynthesis/back", "XEvolveHero/back", "mBtnAwakenHero", "XAwakenHero/back"});
+    tour.Follow({"XheroDetails/mBtnBack"});
+    tour.Follow({"XTeams/mBtnSort", "XSortHeroes/mBtnClose"});
+    tour.Follow({"Dravel/tabs/GEAR", "XItemLine_Relics/XItem#1"});
+    tour.Follow({"mBtnPowerUp", "XPowerUpRelic/back"});
+    tour.Follow({"XRelicDetails/back", "mOpenStanminaUIFormBtn", "GetStanminaUIForm/mCloseBtn"});
     tour.Follow({"mBtnRank", "mBtnEditInfo", "mBtnEditFlag", "SelectCountryUIForm/mCloseBtn"});
     tour.Follow({"XEditProfile/mBtnCancel", "mBtnCollection", "XCollection/back", "XPlayerProfile/mBtnBack"});
-    tour.Follow({"XMenu/GUILD", "createTab"});
+    tour.Follow({"XMenu/GUILD", "createTab", "mSetGuildIconBtn", "SelectGuildTagUIForm/mCloseBtn"});
     tour.Follow({"XMenu/INBOX", "Welcome to Quellstar", "mClaimBtn"});
-    tour.Follow({"XMenu/STORE", "Hero Pack", "DROP RATES"});
+    tour.Follow({"XMenu/STORE", "Comet Pack I", "DROP RATES", "XActivityPackDropRate/back", "XPackDetails/mBtnBack"});
+    tour.Follow({"XMenu/PLAY", "The Fallen Star", "CustomItem0/btn"});
 }
 
 MEASURE(MainScreenFrames) {

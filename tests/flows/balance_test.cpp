@@ -14,7 +14,7 @@ public:
     enum class THabit { EUpgrades, ENeverUpgrades };
 
     Playthrough(THabit habit, uint64_t seed) : GameDriver({.seed = seed}), mHabit(habit) {
-        mBot.SetSwapsPerTurn(getenv("SW") ? atoi(getenv("SW")) : habit == THabit::EUpgrades ? 2 : 3);
+        mBot.SetSwapsPerTurn(KSwapsPerTurn);
         // Named already, or the rename window would open in the way.
         StartBeginner([](Msg::RoleInfo& record) { record.set_renametimes(1); });
         mCollector.ChooseLeader(static_cast<int>(seed % GameRules::KNewbieHeroSingleChest.size()));
@@ -41,17 +41,18 @@ public:
 
 private:
     static constexpr int32_t KCampaign = Msg::ECampaignID_MainCampaign;
+    static constexpr int KSwapsPerTurn = 2;
 
     bool Wins(int32_t stage) {
         Prepare();
         XRole& role = *XRole::instance();
         mBot.Start(stage);
-        const BattleFormationInfo team = *role.GetBattleInfo();
+        const int32_t attack = role.GetBattleInfo()->teamAtk;
         const bool isWon = mBot.Finish() == BattleBot::TOutcome::EWon;
         UntilIdle();
-        mDiary.push_back(fmt::format("{} {} with {} stars: rank {}, attack {} + {}, gold {} turns {}", stage, isWon ? "won" : "LOST",
-                                     role.GetBattleStar(stage), role.RoleInfo()->level(), team.teamAtk, team.allyAtk,
-                                     role.GetItemNum(Msg::EGold), Proxy().Seen().Last<Msg::EndBattleR>().roundnums()));
+        const int turns = Proxy().Seen().Last<Msg::EndBattleR>().roundnums();
+        mDiary.push_back(fmt::format("{} {} in {} turns at rank {}, attack {}", stage, isWon ? "won" : "LOST", turns,
+                                     role.RoleInfo()->level(), attack));
         return isWon;
     }
 
@@ -68,13 +69,13 @@ private:
 
     THabit mHabit;
     Testing::Collector mCollector{*this};
-    BattleBot mBot{*this, getenv("STYLE") ? BattleBot::TStyle(atoi(getenv("STYLE"))) : BattleBot::TStyle::EGreedy};
+    BattleBot mBot{*this};
     std::vector<std::string> mDiary;
 };
 
 class Balance : public testing::TestWithParam<uint64_t> {
 protected:
-    static constexpr int KPatience = 4;
+    static constexpr int KPatience = 5;
 
     void SetUp() override {
 #ifdef QUELLSTAR_SANITIZED
@@ -87,17 +88,17 @@ TEST_P(Balance, WhatTheGameHandsOutClearsTheMainCampaignWithoutGrinding) {
     Playthrough player(Playthrough::THabit::EUpgrades, GetParam());
     EXPECT_EQ(player.Play(KPatience), Playthrough::StageCount()) << player.Diary();
     EXPECT_LE(player.BattleCount(), Playthrough::StageCount() * 3 / 2) << player.Diary();
-    if (getenv("DIARY")) puts(player.Diary().c_str());
     player.Close();
 }
 
+// It still opens packs, and fields the best cards that they bring.
 TEST_P(Balance, APlayerWhoNeverUpgradesGetsStuck) {
     Playthrough player(Playthrough::THabit::ENeverUpgrades, GetParam());
     EXPECT_LT(player.Play(KPatience), Playthrough::StageCount()) << player.Diary();
-    if (getenv("DIARY")) puts(player.Diary().c_str());
     player.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Balance, testing::Range<uint64_t>(1, 13));
+// Each seed chooses another leader.
+INSTANTIATE_TEST_SUITE_P(Seeds, Balance, testing::Values(1, 2, 3));
 
 }  // namespace

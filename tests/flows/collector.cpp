@@ -19,6 +19,13 @@ bool IsAtLevelCap(const ItemPtr& card) {
     return card->powerup_level() >= GameRules::MaxLevelOfStaticItem(*RowOf(card));
 }
 
+// The screens offer a hero only the potions of its own element.
+std::vector<int32_t> PotionsFor(const ItemPtr& card) {
+    if (card->type() == Msg::EGear) return {XConsts::ExpRelicsCard};
+    const auto& potions = XConsts::ExpHeroCard.at(RowOf(card)->element_type());
+    return {potions.begin(), potions.end()};
+}
+
 // Its power as it is, so that a card that has been fed keeps its place against a slightly better new one.
 int32_t PowerOf(const ItemPtr& card) {
     return GameRules::StatsOf(*RowOf(card), *card).mPwr;
@@ -107,14 +114,11 @@ void Collector::Upgrade() {
 
 // With one potion, or else with the weakest card that stands in no team.
 bool Collector::PowerUp(const ItemPtr& card) {
-    const auto isPotion = [&](int32_t id) {
-        return (id == XConsts::ExpRelicsCard) == (card->type() == Msg::EGear) && Role().GetItemNum(Msg::ELoot, id) > 0;
-    };
-    std::vector<int32_t> potions;
+    std::vector<int32_t> potions = PotionsFor(card);
+    std::erase_if(potions, [](int32_t id) { return Role().GetItemNum(Msg::ELoot, id) == 0; });
     std::vector<int32_t> spareCards;
-    if (const auto potion = std::ranges::find_if(XConsts::_ExpHeroCard, isPotion);
-        potion != XConsts::_ExpHeroCard.end()) {
-        potions.push_back(*potion);
+    if (!potions.empty()) {
+        potions.resize(1);
     } else {
         const ItemPtr weakest = BestFirst(card->type()).back();
         if (std::ranges::count(Team(card->type()), weakest) > 0) return false;

@@ -41,7 +41,7 @@ TEST_F(NewPlayer, PlaysFromThePrivacyStatementThroughTheGuideAndFindsTheSameReco
     ASSERT_EQ(Role().CurGuideBit(), Msg::EGuild_Upgrade);
     Click("XMenu/CARDS");
     Click("XTeamFormation/Brann the Bold");
-    for (const char* place : {"mBtnPowerUp", "XPowerUpHero", "XPowerUpHero"}) FollowTheGuideTo(place);
+    for (const char* place : {"mBtnPowerUp", "XItemLine_PowerUp", "XPowerUpHero"}) FollowTheGuideTo(place);
 
     ASSERT_EQ(Role().CurGuideBit(), Msg::EGuide_None);
     const Msg::RoleInfo played = *Role().RoleInfo();

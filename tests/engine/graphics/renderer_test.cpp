@@ -159,6 +159,18 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
     EXPECT_EQ(mSprite->lastWidth, 540);
 }
 
+TEST_P(RendererTest, PicturesShareACallAcrossOthersOnlyWhereTheyDoNotOverlap) {
+    AddSprite({-300, 800, 0}, {100, 100}, mSprite);
+    AddSprite(Vec3(0), {800, 800}, std::make_shared<HalvedSprite>());  // Large enough for a page of its own.
+    AddSprite({300, 800, 0}, {100, 100}, mSprite);
+    GetRenderer().DrawExactFrame();
+    EXPECT_EQ(GetRenderer().Resources().drawList.Calls().size(), 2u);
+
+    AddSprite({200, 0, 0}, {100, 100}, mSprite);
+    ExpectColors({{{180, 0}, Colors::KRed}, {{300, 0}, Colors::KBlue}});
+    EXPECT_EQ(GetRenderer().Resources().drawList.Calls().size(), 3u);
+}
+
 TEST_P(RendererTest, TextureMemoryStaysWithinItsBudget) {
     constexpr int64_t KBudget = 72 << 20;  // One shared page, but not two.
     Engine::TexturePages& pages = GetRenderer().Resources().pages;

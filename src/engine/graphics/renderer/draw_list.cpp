@@ -27,8 +27,7 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 
 void DrawList::Clear() {
     mCalls.clear();
-    mVertices.clear();
-    mIndices.clear();
+    std::ranges::fill(mTopCalls, 0);
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
@@ -41,28 +40,46 @@ SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
 void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners) {
     const SDL_BlendMode straightMode = blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_BlendMode mode = mPremultiplies ? PremultipliedBlendMode() : straightMode;
-    if (CurrentPage() != &page || mCalls.back().blendMode != mode) {
-        mCalls.push_back({&page, mode, mVertices.size(), mIndices.size()});
-    }
-    Call& call = mCalls.back();
-    const int first = call.vertexCount;
+    Call& call = CallFor(page, mode, corners);
+    const int first = static_cast<int>(call.vertices.size());
     for (const Vertex& corner : corners) {
-        mVertices.push_back({{corner.position.x, corner.position.y},
-                             ToBytes(corner.color, blend),
-                             {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
+        call.vertices.push_back({{corner.position.x, corner.position.y},
+                                 ToBytes(corner.color, blend),
+                                 {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
     }
-    call.vertexCount += static_cast<int>(corners.size());
-    for (int next = first + 1; next + 1 < call.vertexCount; ++next) {
-        mIndices.insert(mIndices.end(), {first, next, next + 1});
-        call.indexCount += 3;
+    for (int next = first + 1; next + 1 < std::ssize(call.vertices); ++next) {
+        call.indices.insert(call.indices.end(), {first, next, next + 1});
     }
+}
+
+DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, std::span<const Vertex> corners) {
+    const auto cellOf = [](float pixel) {
+        return static_cast<int>(UnitRange(pixel / (KCellPixels * (KCellsPerSide - 1))) * (KCellsPerSide - 1));
+    };
+    glm::ivec2 low(KCellsPerSide);
+    glm::ivec2 high(0);
+    for (const Vertex& corner : corners) {
+        const glm::ivec2 cell(cellOf(corner.position.x), cellOf(corner.position.y));
+        low = glm::min(low, cell);
+        high = glm::max(high, cell);
+    }
+    const auto cellsOfRow = [&](int row) {
+        return std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1);
+    };
+
+    int index = 0;
+    for (int row = low.y; row <= high.y; ++row) index = std::max(index, std::ranges::max(cellsOfRow(row)));
+    while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != mode)) ++index;
+    if (index == std::ssize(mCalls)) mCalls.push_back({&page, mode});
+    for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
+    return mCalls[index];
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
     for (const Call& call : mCalls) {
         SDL_SetTextureBlendMode(call.page->Texture(), call.blendMode);
-        SDL_RenderGeometry(renderer, call.page->Texture(), mVertices.data() + call.firstVertex, call.vertexCount,
-                           mIndices.data() + call.firstIndex, call.indexCount);
+        SDL_RenderGeometry(renderer, call.page->Texture(), call.vertices.data(), static_cast<int>(call.vertices.size()),
+                           call.indices.data(), static_cast<int>(call.indices.size()));
     }
 }
 

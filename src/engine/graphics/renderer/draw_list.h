@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-// The triangles of one frame, gathered into as few draw calls as their order allows.
+// The triangles of one frame, gathered into as few draw calls as their order allows: a polygon joins an
+// earlier call of its page unless a call after that one has drawn near it.
 //
 // With premultiplied alpha one blend mode serves both kinds of paint: an additive one is a colour whose alpha is 0.
 class DrawList {
@@ -19,10 +20,8 @@ public:
     struct Call {
         const TexturePage* page;
         SDL_BlendMode blendMode;
-        size_t firstVertex;
-        size_t firstIndex;
-        int vertexCount = 0;
-        int indexCount = 0;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
     };
 
     // Whether a renderer can blend premultiplied colours; the software renderer cannot.
@@ -39,17 +38,19 @@ public:
     void Submit(SDL_Renderer* renderer) const;
 
     const std::vector<Call>& Calls() const { return mCalls; }
-    const std::vector<SDL_Vertex>& Vertices() const { return mVertices; }
-    // Counted from their call's first vertex.
-    const std::vector<int>& Indices() const { return mIndices; }
 
 private:
+    static constexpr int KCellPixels = 16;
+    // What lies beyond counts as lying in the last row or column.
+    static constexpr int KCellsPerSide = 160;
+
     SDL_Color ToBytes(Color color, TBlend blend) const;
+    Call& CallFor(const TexturePage& page, SDL_BlendMode mode, std::span<const Vertex> corners);
 
     bool mPremultiplies;
     std::vector<Call> mCalls;
-    std::vector<SDL_Vertex> mVertices;
-    std::vector<int> mIndices;
+    // For each cell of the window, row by row, the latest call that draws there.
+    std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
 };
 
 }  // namespace Engine

@@ -25,7 +25,9 @@ public:
         std::ranges::stable_sort(mPictures, std::greater(), &Picture::depth);
         for (const Picture& picture : mPictures) {
             const Rect rect{toCanvas(picture.rect.min), toCanvas(picture.rect.max)};
-            painter.DrawQuads({picture.sprite.get(), rect.Size()}, MakeQuad(rect, {{0, 0}, {1, 1}}, picture.tint));
+            // A fade stretches a few pixels over the whole screen.
+            const Vec2 rasterSize = glm::min(rect.Size(), picture.sprite->Size());
+            painter.DrawQuads({picture.sprite.get(), rasterSize}, MakeQuad(rect, {{0, 0}, {1, 1}}, picture.tint));
         }
     }
 

@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-const glm::ivec2 KSharedPageSize{2048, getenv("PH") ? atoi(getenv("PH")) : 2048};
-const int KLargestSharedArea = getenv("LA") ? atoi(getenv("LA")) : 512 * 1024;
+constexpr int KSharedPageSide = 2048;
+constexpr int KLargestSharedArea = KSharedPageSide * KSharedPageSide / 8;
 constexpr int KRim = 1;
 constexpr int KWhiteSpotSide = 2;
 // Shelves come in multiples of this height, so that pictures of nearly the same size share one.
@@ -81,7 +81,6 @@ Bitmap TexturePages::Prepare(const Bitmap& bitmap, bool premultiplies) {
 
 void TexturePages::BeginFrame() {
     std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
-    if (getenv("BUD")) mBudget = int64_t{atoi(getenv("BUD"))} << 20;
     while (Bytes() > mBudget && GiveUpOnePage()) continue;
     ++mFrame;
 }
@@ -108,7 +107,7 @@ bool TexturePages::GiveUpOnePage() {
 const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     mPages.push_back(std::make_shared<TexturePage>(mRenderer, size));
     mPages.back()->mLastFrame = mFrame;
-    if (size == KSharedPageSize) mNewestShared = mPages.back();
+    if (size == glm::ivec2(KSharedPageSide)) mNewestShared = mPages.back();
     return mPages.back();
 }
 
@@ -116,16 +115,16 @@ Tile TexturePages::Add(const Bitmap& prepared) {
     const glm::ivec2 size(prepared.width, prepared.height);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
-    const bool isShared = size.x * size.y <= KLargestSharedArea && glm::min(ownPage, KSharedPageSize) == ownPage;
+    const bool isShared = size.x * size.y <= KLargestSharedArea && std::max(ownPage.x, ownPage.y) <= KSharedPageSide;
 
     std::shared_ptr<TexturePage> page;
     std::optional<glm::ivec2> corner;
     for (size_t index = 0; isShared && !corner && index < mPages.size(); ++index) {
         page = mPages[index];
-        if (page->mSize == KSharedPageSize && !page->mIsLeaving) corner = page->Insert(prepared);
+        if (page->mSize == glm::ivec2(KSharedPageSide) && !page->mIsLeaving) corner = page->Insert(prepared);
     }
     if (!corner) {
-        page = AddPage(isShared ? KSharedPageSize : ownPage);
+        page = AddPage(isShared ? glm::ivec2(KSharedPageSide) : ownPage);
         corner = page->Insert(prepared);
     }
     const Vec2 upperLeft = Vec2(*corner + KRim) / Vec2(page->mSize);

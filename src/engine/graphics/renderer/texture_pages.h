@@ -63,7 +63,7 @@ struct Tile {
 // moved, so that none of them blinks.
 class TexturePages {
 public:
-    static constexpr int64_t KDefaultBudget = int64_t{32} << 20;
+    static constexpr int64_t KDefaultBudget = int64_t{72} << 20;
 
     explicit TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
