@@ -161,7 +161,7 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
 
 TEST_P(RendererTest, PicturesShareACallAcrossOthersOnlyWhereTheyDoNotOverlap) {
     AddSprite({-300, 800, 0}, {100, 100}, mSprite);
-    AddSprite(Vec3(0), {800, 800}, std::make_shared<HalvedSprite>());  // Large enough for a page of its own.
+    AddSprite(Vec3(0), {8000, 1300}, std::make_shared<HalvedSprite>());  // Large enough for a page of its own.
     AddSprite({300, 800, 0}, {100, 100}, mSprite);
     GetRenderer().DrawExactFrame();
     EXPECT_EQ(GetRenderer().Resources().drawList.Calls().size(), 2u);

@@ -18,6 +18,10 @@ constexpr float KLargestBounce = 1.15f;
 // What is blown up further on the canvas is a glow or a flash, which needs no detail.
 constexpr float KLargestCanvasScale = 2.8f;
 constexpr float KLongestRasterSide = 4000;
+// Light that is added is soft or brief, and comes in many sizes.
+constexpr float KLongestSideOfLight = 256;
+// On the stage, which is full of large art at many distances, a raster may be stretched by this much.
+constexpr float KLargestStageStretch = 1.25f;
 constexpr float KLargestRasterArea = 2048 * 2048;
 
 // SDL maps textures without regard to depth; quads are divided until that misplaces no point by more pixels than this.
@@ -30,8 +34,9 @@ bool IsNearly(float value, float other) {
     return std::abs(value - other) < 0.001f;
 }
 
-glm::ivec2 RasterSize(Vec2 pixels) {
-    const float fitsSide = KLongestRasterSide / std::max(pixels.x, pixels.y);
+glm::ivec2 RasterSize(Vec2 pixels, TBlend blend) {
+    const float longestSide = blend == TBlend::EAdd ? KLongestSideOfLight : KLongestRasterSide;
+    const float fitsSide = longestSide / std::max(pixels.x, pixels.y);
     const float fitsArea = std::sqrt(KLargestRasterArea / (pixels.x * pixels.y));
     return glm::max(glm::round(pixels * std::min({1.0f, fitsSide, fitsArea})), 1.0f);
 }
@@ -124,12 +129,13 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
             return std::abs((space.projection * Vec4(corner.position, 1)).z);
         };
         distance = std::max((distanceOf(corners[0]) + distanceOf(corners[2])) / 2, mSurroundings.view.NearDistance());
+        distance *= KLargestStageStretch;
     }
     const float reduction = std::exp2(static_cast<float>(-Device::Prefer().textureReduction));
     const Vec2 pixels = glm::abs(paint.size) * PixelsPerUnit(space, distance, KSpriteStepsPerDoubling) * reduction;
     if (!std::isnormal(pixels.x * pixels.y)) return std::nullopt;
 
-    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(pixels), paint.isGrey);
+    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(pixels, paint.blend), paint.isGrey);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend}) : std::nullopt;
 }
 

@@ -45,7 +45,9 @@ glm::ivec2 PreviewSize(glm::ivec2 size) {
 void SpriteCache::BeginFrame(bool isExact) {
     mIsExact = isExact;
     mTimeSpent = {};
-    mOrders.remove_if([this](Order& order) {
+    const auto start = std::chrono::steady_clock::now();
+    mOrders.remove_if([&](Order& order) {
+        if (!isExact && std::chrono::steady_clock::now() - start > KRasterTimeOfFrame) return false;
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
