@@ -11,8 +11,9 @@
 namespace Engine {
 namespace {
 
-constexpr int KSharedPageSide = 2048;
-constexpr int KLargestSharedArea = KSharedPageSide * KSharedPageSide / 8;
+// Large enough for most of a battle, whose scenery, models and effects are drawn in among each other.
+const glm::ivec2 KSharedPageSize{4096, 2048};
+constexpr int KLargestSharedArea = 1024 * 512;
 constexpr int KRim = 1;
 constexpr int KWhiteSpotSide = 2;
 // Shelves come in multiples of this height, so that pictures of nearly the same size share one.
@@ -107,7 +108,7 @@ bool TexturePages::GiveUpOnePage() {
 const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     mPages.push_back(std::make_shared<TexturePage>(mRenderer, size));
     mPages.back()->mLastFrame = mFrame;
-    if (size == glm::ivec2(KSharedPageSide)) mNewestShared = mPages.back();
+    if (size == KSharedPageSize) mNewestShared = mPages.back();
     return mPages.back();
 }
 
@@ -115,16 +116,16 @@ Tile TexturePages::Add(const Bitmap& prepared) {
     const glm::ivec2 size(prepared.width, prepared.height);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
-    const bool isShared = size.x * size.y <= KLargestSharedArea && std::max(ownPage.x, ownPage.y) <= KSharedPageSide;
+    const bool isShared = size.x * size.y <= KLargestSharedArea && glm::min(ownPage, KSharedPageSize) == ownPage;
 
     std::shared_ptr<TexturePage> page;
     std::optional<glm::ivec2> corner;
     for (size_t index = 0; isShared && !corner && index < mPages.size(); ++index) {
         page = mPages[index];
-        if (page->mSize == glm::ivec2(KSharedPageSide) && !page->mIsLeaving) corner = page->Insert(prepared);
+        if (page->mSize == KSharedPageSize && !page->mIsLeaving) corner = page->Insert(prepared);
     }
     if (!corner) {
-        page = AddPage(isShared ? glm::ivec2(KSharedPageSide) : ownPage);
+        page = AddPage(isShared ? KSharedPageSize : ownPage);
         corner = page->Insert(prepared);
     }
     const Vec2 upperLeft = Vec2(*corner + KRim) / Vec2(page->mSize);
