@@ -12,7 +12,8 @@ namespace Engine {
 namespace {
 
 // Large enough for most of a battle, whose scenery, models and effects are drawn in among each other.
-const glm::ivec2 KSharedPageSize{4096, 2048};
+// It is upright because every new height of picture takes a shelf of the whole width.
+const glm::ivec2 KSharedPageSize{2048, 4096};
 constexpr int KLargestSharedArea = 1024 * 512;
 constexpr int KRim = 1;
 constexpr int KWhiteSpotSide = 2;
@@ -50,15 +51,17 @@ TexturePage::~TexturePage() {
 
 std::optional<glm::ivec2> TexturePage::Insert(const Bitmap& bitmap) {
     const int height = (bitmap.height + KShelfStep - 1) / KShelfStep * KShelfStep;
-    auto shelf = std::ranges::find_if(mShelves, [&](const Shelf& other) {
-        const bool isSnug = other.height >= height && other.height <= height + height / 3;
-        return isSnug && other.filled + bitmap.width <= mSize.x;
-    });
+    const auto hasRoom = [&](const Shelf& other) {
+        return other.height >= height && other.filled + bitmap.width <= mSize.x;
+    };
+    const auto isSnug = [&](const Shelf& other) { return hasRoom(other) && other.height <= height + height / 3; };
+    auto shelf = std::ranges::find_if(mShelves, isSnug);
     if (shelf == mShelves.end()) {
         const int top = mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height;
-        if (top + height > mSize.y || bitmap.width > mSize.x) return std::nullopt;
-        shelf = mShelves.insert(shelf, {top, height});
+        const bool fitsNewShelf = top + height <= mSize.y && bitmap.width <= mSize.x;
+        shelf = fitsNewShelf ? mShelves.insert(shelf, {top, height}) : std::ranges::find_if(mShelves, hasRoom);
     }
+    if (shelf == mShelves.end()) return std::nullopt;
     const SDL_Rect place{shelf->filled, shelf->top, bitmap.width, bitmap.height};
     shelf->filled += bitmap.width;
     SDL_UpdateTexture(mTexture, &place, bitmap.pixels.data(), static_cast<int>(bitmap.width * Bitmap::KPixelBytes));
