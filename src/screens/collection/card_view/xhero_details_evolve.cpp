@@ -28,7 +28,9 @@ void XheroDetailsEvolve::Refresh(const ItemPtr& item, TPosition position, const 
     if (position == TPosition::EEvolve) {
         ShowOneCard();
     } else if (position == TPosition::ECollection) {
-        ShowPages(XCollection::sXCollection->Heroes(), "evolvePageItem");
+        // A copy, since a login may bring a shorter list while these pages are open.
+        mListFormationDate = XCollection::sXCollection->Heroes();
+        ShowPages(mListFormationDate, "evolvePageItem");
     } else if (position == TPosition::ELookOtherHeroes) {
         mListFormationDate = TeamRecord::HeroesInRow(*formation, XTeamFormation::sProfileBlock->mViewedPlayer);
         General::ShowPoints(mListScrollRectPoint, mListFormationDate.size());
@@ -55,8 +57,8 @@ void XheroDetailsEvolve::ShowPages(const ItemList& heroes, const std::string& pa
 
 void XheroDetailsEvolve::RefreshPwr(int index) {
     switch (mTPosition) {
+        case TPosition::ECollection:
         case TPosition::ELookOtherHeroes: return ShowPower(mListFormationDate.at(index));
-        case TPosition::ECollection: return ShowPower(XCollection::sXCollection->Heroes().at(index));
         default: return ShowPower(mItem);
     }
 }

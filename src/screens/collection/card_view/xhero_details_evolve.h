@@ -23,7 +23,7 @@ public:
     TPosition mTPosition = TPosition::ENone;
     // The hero that it was opened with.
     ItemPtr mItem;
-    // The other player's team from left to right.
+    // The heroes of the pages: the collection's, or the other player's team from left to right.
     ItemList mListFormationDate;
 
 private:

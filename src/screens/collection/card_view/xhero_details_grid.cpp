@@ -3,7 +3,6 @@
 #include "framework/debug/xdebug.h"
 #include "screens/collection/card_view/xhero_details_evolve.h"
 #include "screens/collection/hero_details/hero_details.h"
-#include "screens/collection/viewer/xcollection.h"
 
 REGISTER_COMPONENT(XheroDetailsGrid);
 
@@ -17,7 +16,7 @@ const ItemList* XheroDetailsGrid::Heroes() const {
     switch (mTPosition) {
         case TPosition::OnTheFormation: return &HeroDetails::OpenedFrom(true)->Heroes();
         case TPosition::InThePackage: return &HeroDetails::OpenedFrom(false)->Heroes();
-        case TPosition::ECollection: return &XCollection::sXCollection->Heroes();
+        case TPosition::ECollection:
         case TPosition::ELookOtherHeroes: return &XheroDetailsEvolve::sXheroDetailsEvolve->mListFormationDate;
         default: return nullptr;
     }
