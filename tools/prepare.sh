@@ -26,8 +26,8 @@ install_packages() {
     install_missing "${packages[@]}"
 }
 
-# build PRESET FOLDER [TARGET]: configures on first use, then brings the target (by default everything) up to date.
+# build PRESET FOLDER [TARGET...]: configures on first use, then brings the targets (by default all) up to date.
 build() {
     [[ -f $2/build.ninja ]] || cmake --preset "$1"
-    cmake --build "$2" --target "${3:-all}"
+    cmake --build "$2" --target "${3:-all}" "${@:4}"
 }

@@ -14,6 +14,8 @@ namespace {
 // Large enough for most of a battle, whose scenery, models and effects are drawn in among each other.
 // It is upright because every new height of picture takes a shelf of the whole width.
 const glm::ivec2 KSharedPageSize{2048, 4096};
+// Making a page of that size takes about as long as the rest of the start, so the first one is small.
+const glm::ivec2 KFirstPageSize{1024, 1024};
 constexpr int KLargestSharedArea = 1024 * 512;
 constexpr int KRim = 1;
 constexpr int KWhiteSpotSide = 2;
@@ -21,6 +23,14 @@ constexpr int KWhiteSpotSide = 2;
 constexpr int KShelfStep = 8;
 // A page of which more than this share is being drawn would have to be rasterised again at once.
 constexpr double KBusyShare = 0.25;
+
+bool IsSharedSize(glm::ivec2 size) {
+    return size == KSharedPageSize || size == KFirstPageSize;
+}
+
+bool FitsInto(glm::ivec2 size, glm::ivec2 room) {
+    return size.x <= room.x && size.y <= room.y;
+}
 
 void Premultiply(Bitmap& bitmap) {
     uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
@@ -111,7 +121,11 @@ bool TexturePages::GiveUpOnePage() {
 const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     mPages.push_back(std::make_shared<TexturePage>(mRenderer, size));
     mPages.back()->mLastFrame = mFrame;
-    if (size == KSharedPageSize) mNewestShared = mPages.back();
+    if (IsSharedSize(size)) {
+        // The small page's pictures move to its successor, where they share draw calls with the rest.
+        const auto before = std::exchange(mNewestShared, mPages.back()).lock();
+        if (before && before->mSize == KFirstPageSize) before->mIsLeaving = true;
+    }
     return mPages.back();
 }
 
@@ -119,16 +133,17 @@ Tile TexturePages::Add(const Bitmap& prepared) {
     const glm::ivec2 size(prepared.width, prepared.height);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
-    const bool isShared = size.x * size.y <= KLargestSharedArea && glm::min(ownPage, KSharedPageSize) == ownPage;
+    const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
 
     std::shared_ptr<TexturePage> page;
     std::optional<glm::ivec2> corner;
     for (size_t index = 0; isShared && !corner && index < mPages.size(); ++index) {
         page = mPages[index];
-        if (page->mSize == KSharedPageSize && !page->mIsLeaving) corner = page->Insert(prepared);
+        if (IsSharedSize(page->mSize) && !page->mIsLeaving) corner = page->Insert(prepared);
     }
     if (!corner) {
-        page = AddPage(isShared ? KSharedPageSize : ownPage);
+        const bool isFirst = mNewestShared.expired() && FitsInto(ownPage, KFirstPageSize);
+        page = AddPage(!isShared ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize);
         corner = page->Insert(prepared);
     }
     const Vec2 upperLeft = Vec2(*corner + KRim) / Vec2(page->mSize);
