@@ -25,6 +25,13 @@ TEST(TableFiles, AreBareMessagesWithFixedTags) {
     EXPECT_EQ(FromText<Config::item::Record>("item_value: 1 atk_base100: 5 material_nums: [1, 2]").SerializeAsString(),
               "\x9D\x01\x00\x00\x80\x3F\xA0\x01\x05\x8A\x04\x02\x01\x02"s);
     EXPECT_EQ(FromText<Config::shop::Record>(R"(notify_text: "x")").SerializeAsString(), "\xEA\x01\x01x");
+
+    // A record of defaults still counts.
+    EXPECT_EQ(FromText<Config::nations>("records {}").SerializeAsString(), "\x0A\x00"s);
+    TableSet tables;
+    ASSERT_TRUE(tables.EnterBytes("nations", "\x0A\x00"s));
+    EXPECT_EQ(tables.Get<Config::nations>()->records_size(), 1);
+    EXPECT_NE(tables.TryFind<Config::nations>(0), nullptr);
 }
 
 TEST(TableFiles, ReadUnpackedListsAndDropUnknownFields) {
