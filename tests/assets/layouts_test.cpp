@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/cfg_mgr.h"
@@ -33,6 +34,24 @@ TEST_F(Layouts, EveryOneBuildsAndItsKeysHaveTexts) {
             ADD_FAILURE() << path << ": " << error.what();
         }
     }
+}
+
+// The battle and the pack put these names together from a kind and a number, so no layout vouches for them.
+TEST_F(Layouts, EffectsThatTheGameNamesExist) {
+    std::vector<std::string> names = {"UIFx_Default",    "Fx_MonsterAppear0", "Fx_MonsterReadyAppear0",
+                                      "Fx_Enemy_Onhit0", "Fx_leidian",        "Fx_Enemy_Attack",
+                                      "Fx_Enemy_Dead",   "Fx_CardAppear",     "Fx_OpenCard"};
+    for (const char* kind : {"Ready", "StartMerging", "Merging", "MergeFinish", "NbAppear", "Energy"}) {
+        for (int ball = 0; ball <= 5; ++ball) names.push_back(fmt::format("UIFx_Ball_{}{}", kind, ball));
+    }
+    for (const char* kind : {"SkillBall", "CardFillPower", "Bullet"}) {
+        for (int element = 0; element <= 4; ++element) names.push_back(fmt::format("UIFx_{}{}", kind, element));
+    }
+    for (const std::string& name : names) EXPECT_TRUE(Engine::LoadTemplate("Prefabs/fx/" + name)) << name;
+
+    const Ref<Engine::Node> openCard = Engine::Instantiate("Prefabs/fx/Fx_OpenCard");
+    ASSERT_TRUE(openCard);
+    EXPECT_TRUE(openCard->Find("kabao"));
 }
 
 }  // namespace

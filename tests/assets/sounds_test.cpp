@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/resources/resource_files.h"
+#include "framework/sound/xsound_const.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ TEST(Sounds, MusicLoopsWithoutAClick) {
             const int expected = 2 * last[0] - last[-KChannels];
             EXPECT_NEAR(sound.samples[channel], expected, KNearlySilent) << sound.name;
         }
+    }
+}
+
+TEST(Sounds, EveryOneThatTheGameNamesIsRendered) {
+    using S = XSoundConst;
+    const auto rendered = [](std::string_view category, std::string_view id) {
+        return std::filesystem::exists(Engine::ResourceFiles::Root() / "sounds" / category /
+                                       (std::string(id) + ".wav"));
+    };
+    for (const std::string_view id : {S::MainBg, S::BattleBg}) EXPECT_TRUE(rendered(S::CategoryMusic, id)) << id;
+    for (const std::string_view id :
+         {S::Sfx_se_battle_enemyin, S::Sfx_se_battle_enemygethit, S::Sfx_se_battle_enemydead,
+          S::Sfx_se_battle_enemyattakc, S::Sfx_se_battle_swapball, S::Sfx_se_battle_charge, S::Sfx_se_battle_fire,
+          S::Sfx_se_battle_powerball, S::Sfx_se_ui_click, S::Sfx_se_ui_packageopen, S::Sfx_se_ui_cardturnnormal,
+          S::Sfx_se_ui_cardturngood, S::Sfx_se_ui_reardItem, S::sfx_gemchange, S::se_ui_win, S::se_ui_lose}) {
+        EXPECT_TRUE(rendered(S::CategorySFX, id)) << id;
     }
 }
 
