@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "net/server_address.h"
+#include "framework/util/server_address.h"
 
 namespace Server {
 class ServerThread;

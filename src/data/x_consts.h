@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/util/client_version.h"
+#include "framework/util/server_address.h"
 #include "messages/config.pb.h"
 #include "messages/msg.pb.h"
 #include "messages/wire.h"
@@ -15,7 +16,8 @@
 struct XConsts {
     using Text = const char*;
 
-    // The connection; times are in seconds.
+    // The connection; times are in seconds. The host is the setting that the login connects to.
+    static const std::string& _IP_MAIN_GLOBAL() { return sGameServer->mHost; }
     static constexpr uint16_t _PORT_GLOBAL_RELEASE = Messages::KDefaultPort;
     static constexpr float KHeartbeatInterval = 2;
     static constexpr float KHeartbeatMaxTime = 120;

@@ -4,8 +4,8 @@
 
 #include "data/cfg_mgr.h"
 #include "framework/scenes/scene_hub.h"
+#include "framework/util/server_address.h"
 #include "net/main_client.h"
-#include "net/server_address.h"
 #include "player/xrole.h"
 #include "support/server/raw_client.h"
 #include "ui/windows/xcanvas.h"

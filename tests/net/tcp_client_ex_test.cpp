@@ -5,8 +5,8 @@
 
 #include <thread>
 
+#include "framework/util/server_address.h"
 #include "net/packer.h"
-#include "net/server_address.h"
 #include "support/error_log.h"
 #include "support/server/frame_socket.h"
 

@@ -6,7 +6,7 @@
 #include "data/cfg_mgr.h"
 #include "framework/debug/xdebug.h"
 #include "framework/text/translator.h"
-#include "net/server_address.h"
+#include "framework/util/server_address.h"
 #include "player/player_test.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "app/login/login_mediator.h"
+#include "data/x_consts.h"
 #include "framework/scenes/base_scene.h"
-#include "net/server_address.h"
+#include "framework/util/server_address.h"
 
 namespace Obrim {
 
@@ -16,7 +17,7 @@ public:
     // the main scene.
     static void GotoLoginOrMain();
 
-    static const std::string& IP_MAIN() { return sGameServer->mHost; }
+    static const std::string& IP_MAIN() { return XConsts::_IP_MAIN_GLOBAL(); }
     static uint16_t DynamicPort() { return sGameServer->mPort; }
 
     SceneType Type() const override { return SceneType::EScene_Login; }

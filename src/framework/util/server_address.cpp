@@ -1,4 +1,4 @@
-#include "net/server_address.h"
+#include "framework/util/server_address.h"
 
 #include <algorithm>
 #include <charconv>
