@@ -98,14 +98,15 @@ BattleBot::TOutcome BattleBot::Finish() {
 
 std::optional<BattleBot::TOutcome> BattleBot::Outcome() {
     if (EndBattleUIForm::sInstance && EndBattleUIForm::sInstance->IsShown()) return TOutcome::EWon;
-    if (XCanvas::Instance->GetNode().Find("Prefabs/Battle/DefeatUI")) return TOutcome::ELost;
+    if (XCanvas::Instance && XCanvas::Instance->GetNode().Find("Prefabs/Battle/DefeatUI")) return TOutcome::ELost;
     return std::nullopt;
 }
 
 // ---- Turns
 
 bool BattleBot::IsTurn() {
-    if (!GridManager::sInstance || XCanvas::Instance->mStartBattleMask->IsShown()) return false;
+    // The canvas and the board come a little after the tap that leads into the battle.
+    if (!GridManager::sInstance || !XCanvas::Instance || XCanvas::Instance->mStartBattleMask->IsShown()) return false;
     return Board().IsOptState(TOptState::EIdle) && !FightManager::sInstance->mEnemyItemArry.empty();
 }
 
