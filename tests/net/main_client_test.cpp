@@ -26,8 +26,9 @@ TEST_F(ExchangeTest, ASlowAnswerBlocksTapsAtOnceAndShowsTheSpinnerAfterHalfASeco
     Proxy().Delay(Msg::TheMailListA);
     Role().ReqMailList(mSpy);
     Tap(middle);
+    Wait(0.4f);
     EXPECT_FALSE(Spinner()->GetRotateIconShow());
-    Wait(0.5f);
+    Wait(0.15f);
     EXPECT_TRUE(Spinner()->GetRotateIconShow());
     Tap(middle);
     EXPECT_EQ(taps, 0);

@@ -197,6 +197,16 @@ TEST_F(RecordTest, PlacingAHeroMovesItWithinTheCurrentTeamOnly) {
     EXPECT_EQ(mRole.GetBattleInfo()->teamCardNums, 1);
 }
 
+TEST_F(RecordTest, ASupportersCoolDownIsItsLastEntry) {
+    const auto list = Support::Make<Msg::SupportedIDList>(R"(
+        supporters { roleId: 5 nextSupportTime: 300 } supporters { roleId: 8 nextSupportTime: 100 }
+        supporters { roleId: 5 nextSupportTime: 200 })");
+    mRole.mSupportedItemArry.assign(list.supporters().begin(), list.supporters().end());
+    EXPECT_EQ(mRole.NextSupportTime(5), 200);
+    EXPECT_EQ(mRole.NextSupportTime(8), 100);
+    EXPECT_EQ(mRole.NextSupportTime(9), std::nullopt);
+}
+
 TEST_F(RecordTest, EvolvingNeedsTheGoldAndEveryCatalyst) {
     AddHero(1, 1011, 10);
     const ItemPtr hero = mRole.GetItem(Msg::EHero, 1);
