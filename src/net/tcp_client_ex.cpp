@@ -14,8 +14,9 @@
 namespace {
 
 constexpr int KSocketBufferSize = 65536;
-// Real time that one frame may spend on handling payloads.
-constexpr std::chrono::seconds KPumpBudget{1};
+// Real time that one frame may spend on handling payloads: a third of a frame, so that a flood of them from the
+// server slows the game down without holding it up.
+constexpr std::chrono::milliseconds KPumpBudget{10};
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 
 #include "framework/scenes/scene_hub.h"
@@ -136,6 +137,23 @@ TEST_F(ExchangeTest, RandomFramesAndBytesDoNoHarm) {
     UntilInGame();
     Role().ReqMailList(mSpy);
     EXPECT_EQ(End(), "success");
+}
+
+// Each new friend is compared with all those held, so a flood of them takes long to handle.
+TEST_F(ExchangeTest, AFloodOfPushesDoesNotHoldTheFramesUp) {
+    for (int id = 1000; id < 11'000; ++id) {
+        Msg::NewFriendNotify push;
+        push.mutable_newfriend()->set_id(id);
+        Proxy().SendToClients(push);
+    }
+    std::chrono::duration<double> longest{};
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Frame();
+        longest = std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longest.count(), 0.5);
+    EXPECT_GT(Role().RoleBriefInfoArry().size(), 30u);
 }
 
 TEST_F(ExchangeTest, ClosingDuringARequestEndsItWithoutAWord) {
