@@ -26,6 +26,8 @@ struct GameRules {
     static constexpr int32_t KMaxMailCount = 300;
     static constexpr int32_t KUnLockJoinGuildLev = 4;
     static constexpr int32_t KUnLockCreateGuildLev = 10;
+    // The stamina cap is the player's level plus this.
+    static constexpr int32_t KStaminaAboveLevel = 30;
 
     // Stands for a level or an evolution that does not exist; never a real amount.
     static constexpr int32_t KUnreachable = 99999999;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t KStaminaAboveLevel = 30;
-
 // An amount that is a field of the record itself.
 struct Counter {
     Msg::TItemType mType;
@@ -178,7 +176,7 @@ void XRole::AddToEnergy(Msg::TItemType type, int32_t delta) {
 void XRole::RefreshPveEnergyByLevel() {
     const EnergyPtr stamina = GetEnergy(Msg::EPVE_Energy);
     if (!stamina) return LogMissingEnergy(Msg::EPVE_Energy);
-    stamina->set_max(Saturate(int64_t{Record()->level()} + KStaminaAboveLevel));
+    stamina->set_max(Saturate(int64_t{Record()->level()} + GameRules::KStaminaAboveLevel));
     SetEnergy(*stamina);
 }
 

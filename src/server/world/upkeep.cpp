@@ -11,7 +11,6 @@
 namespace Server {
 namespace {
 
-constexpr int32_t KStaminaAboveLevel = 30;
 constexpr int64_t KStaminaInterval = 2 * Schedule::KMinute;
 constexpr int32_t KActivityEnergyMax = 8;
 constexpr int64_t KActivityEnergyInterval = 30 * Schedule::KMinute;
@@ -38,7 +37,7 @@ void RefillEnergies(Msg::RoleInfo& info, int64_t now) {
     auto& energies = *info.mutable_extend_info()->mutable_energies();
     for (int type = Msg::EPVE_Energy; type <= Msg::EGearEnergy; ++type) {
         const bool isStamina = type == Msg::EPVE_Energy;
-        const int32_t max = isStamina ? info.level() + KStaminaAboveLevel : KActivityEnergyMax;
+        const int32_t max = isStamina ? info.level() + GameRules::KStaminaAboveLevel : KActivityEnergyMax;
         Msg::Energy* energy = FindBy(energies, &Msg::Energy::type, type);
         if (!energy) {
             energy = energies.Add();

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "data/rules/game_rules.h"
 #include "framework/scenes/director.h"
 #include "framework/util/xtools.h"
 #include "net/lock_screen.h"
@@ -36,7 +37,10 @@ void KeepWhatTheClientKnows(Msg::RoleInfo& record, const Msg::RoleInfo& held, in
         const Msg::Energy& heldEnergy = index < 0 ? energy : held.extend_info().energies(index);
         const bool isRefillDue = heldEnergy.cur() < heldEnergy.max() && heldEnergy.nextfilltime() <= now;
         if (isRefillDue) energy.clear_cur();
-        if (energy.type() == Msg::EPVE_Energy) energy.clear_max();
+        // A rank gained through experience leaves the held cap as it was until the next record.
+        const bool isCapStale =
+            energy.type() == Msg::EPVE_Energy && heldEnergy.max() != held.level() + GameRules::KStaminaAboveLevel;
+        if (isCapStale) energy.clear_max();
         energy.clear_nextfilltime();
     }
     for (Msg::RoleBriefInfo& member : *record.mutable_clan()->mutable_members()->mutable_briefinfos()) {
