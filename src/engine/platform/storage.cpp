@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/error.h"
 #include "engine/core/per_run.h"
 
 namespace Engine {
@@ -54,7 +55,7 @@ SettingValues ReadSettings() {
         if (read.ec == std::errc() && read.ptr == end) {
             values[line.substr(0, sign)] = value;
         } else {
-            spdlog::error("{}:{}: not a setting", SettingsFile().string(), number);
+            ReportError(fmt::format("{}:{}: not a setting", SettingsFile().string(), number));
         }
     }
     return values;

@@ -82,6 +82,57 @@ TEST_F(PointerTest, ADragStaysWithItsNodeWhenThatIsHiddenAndEndsWhenItIsDestroye
     EXPECT_THAT(TakeLog(), ElementsAre("inner begin", "inner drag", "inner drag"));
 }
 
+// A real tap whose own handlers pull the ground away, at each moment of it. The sanitizers are the judge of the memory.
+class SelfRemover : public Component, public IPointerDownHandler, public IPointerUpHandler, public IClickHandler {
+public:
+    std::string mMoment;
+    std::function<void(Node&)> mBlow;
+
+private:
+    void Strike(std::string_view now) {
+        if (now != mMoment || !mBlow) return;
+        sPointerLog->push_back(GetNode().Name() + " " + mMoment);
+        std::exchange(mBlow, {})(GetNode());
+    }
+    void OnPointerDown(const PointerEvent&) override { Strike("down"); }
+    void OnPointerUp(const PointerEvent&) override { Strike("up"); }
+    void OnPointerClick(const PointerEvent&) override { Strike("click"); }
+};
+
+TEST_F(PointerTest, AHandlerMayDestroyHideOrMoveItsOwnNodeDuringATap) {
+    const Ref<Node> elsewhere = Find("outer");
+    const std::function<void(Node&)> blows[] = {
+        [](Node& node) { node.DestroyAtOnce(); },
+        [](Node& node) { node.Destroy(); },
+        [](Node& node) { node.Parent()->DestroyAtOnce(); },
+        [](Node& node) { node.SetActive(false); },
+        [&](Node& node) { node.SetParent(elsewhere, Engine::TKeep::EWorld); },
+        [&](Node& node) { node.SetParent(elsewhere, Engine::TKeep::ELocal); },
+        [](Node& node) { node.Get<SelfRemover>()->DestroyComponent(); },
+    };
+    for (const std::string moment : {"down", "up", "click"}) {
+        for (const auto& blow : blows) {
+            SCOPED_TRACE(moment);
+            const Ref<Node> shown = ShowXml(R"(<Node size="600 600"><Image name="pad" size="200 200">
+                                                   <Button/><Image name="knob" size="50 50"/></Image></Node>)");
+            const Ref<SelfRemover> remover = Find("pad")->Add<SelfRemover>();
+            remover->mMoment = moment;
+            remover->mBlow = blow;
+            int clicks = 0;
+            Find<Engine::Button>("pad")->mOnClick.Add(remover.Get(), [&] { ++clicks; });
+            Tap(KMiddle);
+            Frame();
+            EXPECT_THAT(TakeLog(), ElementsAre("pad " + moment));
+            EXPECT_LE(clicks, 1);
+            // Whatever is left under the pointer takes the next tap as usual.
+            Tap(KMiddle);
+            Frame();
+            if (shown) shown->DestroyAtOnce();
+            Frame();
+        }
+    }
+}
+
 TEST_F(PointerTest, EnterAndExitReachAncestorsOnce) {
     Find("inner")->Add<HoverLogger>();
     Find("outer")->Add<HoverLogger>();
