@@ -45,12 +45,14 @@ Task DoNextFrame(std::function<void()> action) {
 TEST_F(SceneTree, ANodeMayBeDestroyedHiddenOrMovedFromInsideItsOwnCalls) {
     const Ref<Node> elsewhere = Node::Create("elsewhere");
     elsewhere->SetActive(false);
+    const Ref<Node> shownElsewhere = Node::Create("shown elsewhere");
     const std::function<void(Node&)> blows[] = {
         [](Node& node) { node.DestroyAtOnce(); },
         [](Node& node) { node.Destroy(); },
         [](Node& node) { node.Parent() ? node.Parent()->DestroyAtOnce() : void(); },
         [](Node& node) { node.SetActive(false); },
         [&](Node& node) { node.SetParent(elsewhere, TKeep::EWorld); },
+        [&](Node& node) { node.SetParent(shownElsewhere, TKeep::ELocal); },
         [](Node& node) { node.Get<Probe>()->DestroyComponent(); },
     };
     for (const auto& blow : blows) {
