@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/engine.h"
+#include "engine/graphics/effects/line.h"
 #include "engine/platform/application.h"
 #include "engine/resources/resource_files.h"
 
@@ -18,9 +19,28 @@ struct Request {
     std::string screenshot;
 };
 
+// Lines are drawn through points that code gives: here a band around the stage's figures and a patch below them. Both
+// lie on the ground, so they go before whatever stands on it.
+void OutlineTheStage() {
+    const Ref<Node> stage = Node::FindInScene("Stage");
+    const std::vector<Vec3> corners{{-13, 0.1f, -11}, {13, 0.1f, -11}, {13, 0.1f, 7}, {-13, 0.1f, 7}};
+    const Ref<Engine::Line> band = Node::Create("Band", stage.Get())->Add<Engine::Line>();
+    band->mPoints = corners;
+    band->mPoints.push_back(corners.front());
+    band->mWidth = 0.4f;
+    band->SetStageOrder(-1);
+    band->SetColor(Color(0.95f, 0.78f, 0.38f));
+    const Ref<Engine::Line> patch = Node::Create("Patch", stage.Get())->Add<Engine::Line>();
+    patch->mPoints = corners;
+    patch->mIsFilled = true;
+    patch->SetStageOrder(-1);
+    patch->SetColor(Color(0.1f, 0.08f, 0.25f).WithAlpha(0.35f));
+}
+
 void Show(const Request& request) {
     Engine::Application application(request.options);
     application.GetWorld().LoadScene("Showcase");
+    OutlineTheStage();
     if (request.options.isHeadless) {
         while (Time::Now() < request.seconds) application.Step();
     } else {
