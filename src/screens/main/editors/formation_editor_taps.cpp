@@ -77,8 +77,9 @@ bool FormationEditor::Uses(int32_t id) const {
     return std::ranges::count(mDicDicFormationUpIdSingle.at(mCurFormationIndex), id) > 0;
 }
 
+// A record from the server may hold a card twice; then the last of its slots is the one that moves.
 int FormationEditor::GetXItemIndex(int32_t id) const {
-    for (int slot = 0; slot < KFormationSlots; ++slot) {
+    for (int slot = KFormationSlots - 1; slot >= 0; --slot) {
         if (IdAt(slot) == id) return slot;
     }
     XDebug::LogError("阵容上没有这个英雄id");

@@ -216,3 +216,19 @@ TEST_F(TeamsTest, AnEditorListsTheCardsGainedSinceItWasLastOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamsTest, OfAHeroThatARecordHoldsTwiceTheLastSlotIsTheOneThatMoves) {
+    StartWithLetters([](Msg::RoleInfo& record) {
+        auto& heroes = *record.mutable_extend_info()->mutable_formations(0)->mutable_hero_ids();
+        heroes.Set(KFormationSlots - 1, heroes.Get(0));
+    });
+    OpenEditor(Msg::EHero);
+    EXPECT_EQ(ShownOnPage(), "AB..A");
+    TapCard('A');
+    TapCard('D');
+    EXPECT_EQ(Shown(*Page().OpenEditor()->mCarousel, Msg::EHero), "AB..D");
+}
+
+}  // namespace
