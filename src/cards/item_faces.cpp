@@ -34,13 +34,17 @@ std::string StackCount(const Msg::Item& stack, int32_t sellNum) {
     return std::to_string(sellNum == XItem::KOwnedCount ? stack.nums() : sellNum);
 }
 
+// A material id of 0 is an empty slot of the recipe.
 bool CanCraft(const Config::item::Record& catalyst) {
     const int materials = std::min(catalyst.material_ids_size(), catalyst.material_nums_size());
+    bool hasMaterial = false;
     for (int index = 0; index < materials; ++index) {
+        if (catalyst.material_ids(index) == 0) continue;
         const ItemPtr owned = XRole::instance()->GetItemAnyway(Msg::ECatalyst, catalyst.material_ids(index));
         if (owned->nums() < catalyst.material_nums(index)) return false;
+        hasMaterial = true;
     }
-    return materials > 0;
+    return hasMaterial;
 }
 
 // A short count is green when the missing catalyst can be crafted from what the player has.
