@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/login/xprivacy_statement.h"
 #include "fixtures/ui_test.h"
 #include "framework/sound/xsetting.h"
 #include "support/driver/game_driver.h"
@@ -55,6 +56,28 @@ TEST_F(GameStart, TheSoundSwitchesSurviveARestart) {
     XSetting::Instance().ToggleMusic();
     EXPECT_EQ(volumes(), Vec2(1, 0));
     EXPECT_EQ(AudioPlayer::Instance()->MusicId(), "MainBg");
+}
+
+// A screen lower than the layout shrinks the statement by its height, with a margin; a narrower one by its width.
+TEST(PrivacyStatement, ShrinksOnlyOnSmallerScreens) {
+    struct Case {
+        Vec2 screen;
+        bool isShrunk;
+        float zoomFactor;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, false, 0},
+        {{720, 1280}, true, 1280.0f / 1920 - 0.05f},
+        {{1000, 2000}, true, 1000.0f / 1080},
+        {{1440, 2560}, false, 0},
+    };
+    for (const Case& test : cases) {
+        Screen::SetSize(test.screen);
+        float zoomFactor = -1;
+        EXPECT_EQ(XPrivacyStatement::GetIsNeedZoomOut(zoomFactor), test.isShrunk) << test.screen.x;
+        EXPECT_NEAR(zoomFactor, test.zoomFactor, 1e-5f) << test.screen.x;
+    }
+    Screen::SetSize(Screen::KDefaultSize);
 }
 
 }  // namespace

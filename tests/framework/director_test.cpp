@@ -80,4 +80,17 @@ TEST_F(SceneChange, TheRunningObjectIsRefusedButANewOneOfItsKindIsNot) {
     EXPECT_THAT(Notices(), ElementsAre("First exit", "First destroy", "First create", "First enter, loading"));
 }
 
+TEST(TransitionCurves, ProgressIsClampedAndSizesAreSharesOrPixels) {
+    using namespace Obrim::TransitionUtils;
+    EXPECT_EQ(Progress(1, 2, 0.5f), 0);
+    EXPECT_EQ(Progress(1, 2, 2), 0.5f);
+    EXPECT_EQ(Progress(1, 2, 9), 1);
+    EXPECT_FLOAT_EQ(SmoothProgress(0, 4, 1), 3 * 0.0625f - 2 * 0.015625f);
+    EXPECT_EQ(SmoothProgress(0, 4, 4), 1);
+    EXPECT_EQ(ToAbsoluteSize(0.5f, 300), 150);
+    EXPECT_EQ(ToAbsoluteSize(1.0f, 300), 300);
+    EXPECT_EQ(ToAbsoluteSize(420, 300), 300);
+    EXPECT_EQ(ToAbsoluteSize(-0.5f, 300), 0);
+}
+
 }  // namespace
