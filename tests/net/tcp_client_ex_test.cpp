@@ -139,6 +139,19 @@ TEST_F(TcpClientTest, AFailedAttemptIsReportedOnceAndWritesAreDropped) {
     EXPECT_THAT(mLog.Take(), IsEmpty());
 }
 
+TEST_F(TcpClientTest, ASecondAttemptOnAnOpenConnectionFailsAndLeavesItOpen) {
+    Support::FrameSocket peer = Connect();
+    mClient->BeginConnect("127.0.0.1", mListener.Port());
+    mClient->Update(0);
+    mClient->Update(0);
+    EXPECT_THAT(mResults, ElementsAre(true, false));
+
+    peer.SendPayload("still here");
+    PumpUntil([&] { return !mPayloads.empty(); });
+    EXPECT_TRUE(mClient->Connected());
+    EXPECT_EQ(mLosses, 0);
+}
+
 TEST(ServerAddressTest, ReadsHostsAndPorts) {
     const std::pair<const char*, std::optional<ServerAddress>> cases[] = {
         {"play.example", ServerAddress{"play.example", 25120}},
