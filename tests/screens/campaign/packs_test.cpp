@@ -111,11 +111,13 @@ TEST_F(PackTest, RareCardsTurnOneByOneAndShakeTheScreenBeforeTheRestTurn) {
     EXPECT_EQ(CardsFaceUp(), 1);
     WaitTill(6.2f);
     EXPECT_EQ(CardsFaceUp(), 2);
+    EXPECT_TRUE(Sees("Tap to flip them all"));
     EXPECT_NE(camera.LocalPosition(), restingPlace);
     WaitTill(7.2f);
     EXPECT_EQ(CardsFaceUp(), 2);
     WaitTill(8.1f);
     EXPECT_EQ(CardsFaceUp(), 5);
+    EXPECT_FALSE(Sees("Tap to flip them all"));
     EXPECT_FALSE(Sees("CONTINUE"));
     WaitTill(8.35f);
     EXPECT_TRUE(Sees("CONTINUE"));

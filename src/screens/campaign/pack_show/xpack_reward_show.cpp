@@ -24,7 +24,7 @@ constexpr float KFlipAllLeaderDelay = 0.5f;
 
 void XPackRewardShow::ListFields(Fields& fields) {
     fields.Required(NAMED(mParent, mTraCenter, mTraCenterForHero, mOpenPackEffect, mListPackQuality));
-    fields.Required(NAMED(mBtnCenterForHero, mBtnMaskForCardBack, mBtnMaskFanPai, mBtnChest));
+    fields.Required(NAMED(mBtnCenterForHero, mBtnMaskForCardBack, mBtnMaskFanPai, mBtnChest, mFlipHint));
     fields.Required(NAMED(mTraTitle, mTraBtnParent, mBtnTwoContinue, mBtnOneContinue, mBtnOneAgain));
     fields.Required(NAMED(mAgainCoinIcon, mAgainCoinNum));
 }
@@ -102,6 +102,7 @@ void XPackRewardShow::ScheduleCards() {
 
 void XPackRewardShow::FlyOut() {
     mBtnMaskFanPai->SetActive(true);
+    mFlipHint->SetActive(true);
     for (const Ref<XPackRewardShowItem>& cell : mListItemOut) cell->FlyOut();
 }
 
@@ -130,6 +131,7 @@ void XPackRewardShow::FlipRare(XPackRewardShowItem& cell) {
 
 void XPackRewardShow::FlipEveryCard() {
     for (const Ref<XPackRewardShowItem>& cell : mListItemOut) cell->Flip();
+    mFlipHint->SetActive(false);
 }
 
 void XPackRewardShow::FlipAll() {

@@ -72,6 +72,8 @@ private:
     // Tap areas: to turn the centred hero over, to send a centred card back, and to flip all cards at once.
     Ref<Button> mBtnCenterForHero, mBtnMaskForCardBack, mBtnMaskFanPai;
     Ref<Button> mBtnChest;
+    // The invitation to flip all, which goes once every card shows its face.
+    Ref<Node> mFlipHint;
     Ref<Node> mOpenPackEffect;
     // The wrapper of each pack quality, from 1.
     std::vector<SpritePtr> mListPackQuality;
