@@ -34,19 +34,19 @@ int GridManager::GetBallNums(int type, int minLevel) const {
     return static_cast<int>(std::ranges::count_if(mGrids, counts));
 }
 
-GridList GridManager::PickGrids(int count, const std::function<bool(const OneGrid&)>& isCandidate) const {
+const GridList& GridManager::PickGrids(int count, const std::function<bool(const OneGrid&)>& isCandidate) {
     // A queued skill can fire while the board has gaps, and those hold no ball to change.
-    GridList candidates;
+    _candidates.clear();
     for (const Ref<OneGrid>& grid : mGrids) {
-        if (!grid->IsEmpty() && isCandidate(*grid)) candidates.push_back(grid);
+        if (!grid->IsEmpty() && isCandidate(*grid)) _candidates.push_back(grid);
     }
-    GridList picked;
-    while (std::ssize(picked) < count && !candidates.empty()) {
-        const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
-        picked.push_back(*pick);
-        candidates.erase(pick);
+    _changeList.clear();
+    while (std::ssize(_changeList) < count && !_candidates.empty()) {
+        const auto pick = _candidates.begin() + Random::Range(0, static_cast<int>(_candidates.size()));
+        _changeList.push_back(*pick);
+        _candidates.erase(pick);
     }
-    return picked;
+    return _changeList;
 }
 
 int GridManager::TypeOrRandom(int type) {

@@ -14,7 +14,10 @@ void GridManager::ListFields(Fields& fields) {
 }
 
 void GridManager::OnCreated() {
+    constexpr size_t KScratchRoom = 128;
     sInstance = this;
+    _candidates.reserve(KScratchRoom);
+    _changeList.reserve(KScratchRoom);
     LayOut();
     for (int y = 0; y < KCountY; ++y) {
         for (int x = 0; x < KCountX; ++x) CreateGrid(x, y);

@@ -194,7 +194,8 @@ private:
 
     // ---- ball_changes.cpp
 
-    GridList PickGrids(int count, const std::function<bool(const OneGrid&)>& isCandidate) const;
+    // Fills _changeList with up to `count` of the candidates, each drawn from those still left.
+    const GridList& PickGrids(int count, const std::function<bool(const OneGrid&)>& isCandidate);
     static int TypeOrRandom(int type);
     bool RandomChangeElementOnNoExistMerge();
     void ChangeElementType(int index, int from, int to);
@@ -236,6 +237,9 @@ private:
 
     std::array<Ref<OneGrid>, KGridNums> mGrids;
     std::optional<GameRules::BallWeights> _mElementRandWeight;
+    // Kept between the skills' changes, which then allocate nothing.
+    GridList _candidates;
+    GridList _changeList;
 
     // The drag.
     Ref<OneGrid> mSelectGrid;
