@@ -1,5 +1,6 @@
 #include "ui/effects/animation_effect.h"
 
+#include <algorithm>
 #include <map>
 
 #include "framework/resources/bundle_mgr.h"
@@ -15,12 +16,16 @@ constexpr float KToastGrowTime = 0.3f;
 constexpr float KToastAppearTime = 0.02f;
 constexpr float KToastFadeStart = 1.5f;
 constexpr float KToastFadeTime = 1;
+// Toasts that show at once stand one under the other, a band's height apart, on this many places.
+constexpr float KToastStep = 170;
+constexpr int KToastPlaces = 4;
 
 constexpr float KPressTime = 0.15f;
 
 struct Toast {
     Ref<Node> mNode;
     Tween mAnimation;
+    int mPlace = 0;
 };
 
 // Those on screen, by their text.
@@ -36,13 +41,23 @@ void RemoveToast(const std::string& text) {
     toast.mNode->SetLocalPosition(Vec3(0));
 }
 
-Tween AnimateToast(Node& toast) {
+// The highest place that no toast on screen holds; the lowest when all are held.
+int FreePlace() {
+    for (int place = 0; place < KToastPlaces; ++place) {
+        const auto isHeld = [place](const auto& entry) { return entry.second.mPlace == place; };
+        if (std::ranges::none_of(*mDicTips, isHeld)) return place;
+    }
+    return KToastPlaces - 1;
+}
+
+Tween AnimateToast(Node& toast, int place) {
     CanvasGroup& group = *toast.Get<CanvasGroup>();
+    const float start = -KToastStep * static_cast<float>(place);
     toast.SetLocalScale(0);
-    toast.SetLocalPosition(Vec3(0));
+    toast.SetLocalPosition(Vec3(0, start, 0));
     group.SetAlpha(0);
     return Tweens::MakeSequence(toast)
-        .Insert(0, Tweens::LocalMoveY(toast, KToastRise, KToastLife).SetEase(TEase::EOutQuint))
+        .Insert(0, Tweens::LocalMoveY(toast, start + KToastRise, KToastLife).SetEase(TEase::EOutQuint))
         .Insert(0, Tweens::Scale(toast, 1, KToastGrowTime))
         .Insert(0, Tweens::Fade(group, 1, KToastAppearTime))
         .Insert(KToastFadeStart, Tweens::Fade(group, 0, KToastFadeTime));
@@ -61,7 +76,9 @@ Ref<Node> tips(const std::string& str, std::optional<std::string_view> coinPath)
             ->Get<Image>()
             ->SetSprite(BundleMgr::LoadSprite("Images/MainImage/" + std::string(*coinPath)));
     }
-    mDicTips->emplace(str, Toast{toast, AnimateToast(*toast).OnComplete([str] { RemoveToast(str); })});
+    const int place = FreePlace();
+    const Tween animation = AnimateToast(*toast, place).OnComplete([str] { RemoveToast(str); });
+    mDicTips->emplace(str, Toast{toast, animation, place});
     return toast;
 }
 

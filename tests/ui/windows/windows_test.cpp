@@ -132,4 +132,22 @@ TEST_F(Windows, AToastReplacesItsTwinLetsTapsThroughAndEndsInThePool) {
     EXPECT_EQ(AnimationEffect::ShowTips("Next"), toast);
 }
 
+TEST_F(Windows, ToastsThatShowAtOnceStandOneUnderTheOther) {
+    const Ref<Node> first = AnimationEffect::ShowTips("First");
+    Wait(0.5f);
+    const Ref<Node> second = AnimationEffect::ShowTips("Second");
+    const Ref<Node> third = AnimationEffect::ShowTips("Third");
+    Wait(0.5f);
+    const float band = first->Size().y;
+    EXPECT_GE(first->LocalPosition().y - second->LocalPosition().y, band);
+    EXPECT_GE(second->LocalPosition().y - third->LocalPosition().y, band);
+
+    // The first place is free again once its toast has gone.
+    Wait(2.2f);
+    ASSERT_FALSE(first->IsActive());
+    const Ref<Node> fourth = AnimationEffect::ShowTips("Fourth");
+    EXPECT_EQ(fourth->LocalPosition().y, 0);
+    EXPECT_TRUE(second->IsActive());
+}
+
 }  // namespace
