@@ -86,6 +86,7 @@ private:
     void HeroGoToBattle(int slot, int32_t id);
     void HeroExchangeInTheFormation(int slot, int otherSlot);
     void ResetHeroFormationSingle(int slot);
+    void EmptySlotsOf(int32_t id);
     void Place(int32_t id, int slot);
     void SelectCard(int32_t id);
     void ResetSelectedIndexAndId();

@@ -10,6 +10,8 @@ using TeamRecord::KEmptySlot;
 
 void FormationEditor::OnSlotClick(int slot) {
     if (mCurSelectedIdInThePackage != KNone) {
+        // A card chosen in the list for an empty slot stands there alone, even where a record held it twice.
+        if (IdAt(slot) == KEmptySlot) EmptySlotsOf(mCurSelectedIdInThePackage);
         Place(mCurSelectedIdInThePackage, slot);
     } else if (mCurSelectedIndex == KNone) {
         return SetSelectedItem(slot);
@@ -57,6 +59,12 @@ void FormationEditor::Place(int32_t id, int slot) {
 void FormationEditor::HeroGoToBattle(int slot, int32_t id) {
     mDicDicFormationUpIdSingle.at(mCurFormationIndex).at(slot) = id;
     mDicFormationIndexList.at(mCurFormationIndex)->ShowSlot(slot, id);
+}
+
+void FormationEditor::EmptySlotsOf(int32_t id) {
+    for (int slot = 0; slot < KFormationSlots; ++slot) {
+        if (IdAt(slot) == id) ResetHeroFormationSingle(slot);
+    }
 }
 
 void FormationEditor::HeroExchangeInTheFormation(int slot, int otherSlot) {

@@ -226,9 +226,17 @@ TEST_F(TeamsTest, OfAHeroThatARecordHoldsTwiceTheLastSlotIsTheOneThatMoves) {
     });
     OpenEditor(Msg::EHero);
     EXPECT_EQ(ShownOnPage(), "AB..A");
+    FormationEditor& editor = *Page().OpenEditor();
     TapCard('A');
     TapCard('D');
-    EXPECT_EQ(Shown(*Page().OpenEditor()->mCarousel, Msg::EHero), "AB..D");
+    EXPECT_EQ(Shown(*editor.mCarousel, Msg::EHero), "AB..D");
+
+    // Put into an empty slot from the list, it leaves both of its slots.
+    editor.Refresh();
+    Frame();
+    TapCard('A');
+    TapNode(CentreRow(*editor.mCarousel).mListXItem[2]->GetNode());
+    EXPECT_EQ(Shown(*editor.mCarousel, Msg::EHero), ".BA..");
 }
 
 }  // namespace
