@@ -183,15 +183,15 @@ TEST_F(HeroDetailsTest, TheRankButtonGivesThePagesBack) {
     EXPECT_TRUE(XMenu::sXMenu->mNormal->IsActive());
 }
 
-TEST_F(HeroDetailsTest, ATeamMemberThatIsNotOwnedIsShownBlank) {
+TEST_F(HeroDetailsTest, ATeamMemberThatIsNotOwnedIsLeftOut) {
     StartWithLetters();
     TeamRecord::Current()->set_hero_ids(4, 777);
     OpenSlot(0);
-    Slide("mBtnRightArrow");
-    EXPECT_EQ(TextOf("mHeroName"), "");
-    EXPECT_TRUE(Models().empty());
+    EXPECT_EQ(Details().Heroes().size(), 2u);
     Slide("mBtnRightArrow");
     EXPECT_EQ(Details().mItem->id(), HeroInSlot(1));
+    EXPECT_EQ(Models().size(), 1u);
+    EXPECT_FALSE(Sees("mBtnRightArrow"));
 }
 
 // The hero E, of level 5, has just been given levels.
