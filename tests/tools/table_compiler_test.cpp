@@ -78,6 +78,9 @@ TEST(TableCompiler, NamesTheTableRowAndColumnOfAFault) {
         {"string/x.rows", "TWICE | a | b\nTWICE | c | b", "table string_resource, row TWICE, column En: differs from"},
         {"string/x.rows", "HALF | a |", "row HALF, column ZhCn: is empty"},
         {"string/x.rows", "HALF | a", "x.rows:1: 2 cells stand under 3 columns"},
+        {"string/x.rows", "SEE | #{BATTLE_PAUSED} and #{NOBODY} | #{}",
+         "row SEE, column En: the key \"NOBODY\" has no text"},
+        {"string/x.rows", "SEE | a | #{NOBODY}", "row SEE, column ZhCn: the key \"NOBODY\" has no text"},
     };
     for (const auto& fault : cases) {
         const Compilation result(fault.mFile, fault.mLines);

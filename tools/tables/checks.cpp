@@ -61,9 +61,21 @@ void CheckSkills(Checker& check) {
     }
 }
 
+// A "#{KEY}" inside a text shows that key's text, or the bare key when it has none.
+void CheckReferences(Checker& check, const Checker::Row& row, Checker::Column column, std::string_view text) {
+    for (size_t open = text.find("#{"); open != std::string_view::npos; open = text.find("#{", open + 2)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string_view::npos) return;
+        const std::string_view key = text.substr(open + 2, close - open - 2);
+        if (!key.empty()) check.HasText(row, column, std::string(key));
+    }
+}
+
 void CheckTexts(Checker& check) {
     for (const auto& text : check.Rows<Config::string_resource>()) {
         for (const Checker::Column column : {"Key", "En", "ZhCn"}) check.NotEmpty(text, column);
+        CheckReferences(check, text, "En", text.en());
+        CheckReferences(check, text, "ZhCn", text.zhcn());
     }
 }
 
