@@ -10,12 +10,15 @@ namespace {
 
 using Layouts = Engine::WorldTest;
 
+// A label's key, and the hint of a box to type in.
 void ExpectRowsForKeys(const Engine::NodePlan& node) {
     for (const Engine::ComponentPlan& component : node.components) {
-        const Engine::PlanAttribute* key = component.attributes.Find("key");
-        if (!key) continue;
-        EXPECT_TRUE(Obrim::Translator::Instance().GetLanguageRecord(key->value))
-            << component.place << ": no text has the key " << key->value;
+        for (const char* attribute : {"key", "placeholder"}) {
+            const Engine::PlanAttribute* key = component.attributes.Find(attribute);
+            if (!key) continue;
+            EXPECT_TRUE(Obrim::Translator::Instance().GetLanguageRecord(key->value))
+                << component.place << ": no text has the key " << key->value;
+        }
     }
     for (const Engine::NodePlan& child : node.children) ExpectRowsForKeys(child);
 }
