@@ -10,6 +10,8 @@
 #include "data/cfg_mgr.h"
 #include "data/x_consts.h"
 #include "data/x_game_const.h"
+#include "engine/art/sprite.h"
+#include "engine/resources/resource_files.h"
 #include "engine/world_fixture.h"
 #include "framework/text/translator.h"
 #include "messages/enum_names.h"
@@ -19,11 +21,12 @@
 
 namespace {
 
-// A string literal of the game's source, with what stands right before its opening parenthesis, if any.
+// A string literal of the game's source, and the calls around it.
 struct Literal {
     std::string mText;
-    std::string mCallee;  // "LM::Get" in LM::Get("KEY"); empty when the literal is not a first argument
-    bool mIsPrefix;       // "TYPE_" in "TYPE_" + name
+    std::string mCallee;     // "LM::Get" in LM::Get("KEY"); empty when the literal is not a first argument
+    std::string mEnclosing;  // "PlaySound" in PlaySound(isWin ? "se_ui_win" : "se_ui_lose")
+    bool mIsPrefix;          // "TYPE_" in "TYPE_" + name
     std::string mPlace;
 };
 
@@ -49,6 +52,7 @@ std::vector<Literal> LiteralsOf(const std::filesystem::path& file) {
     const std::string code = buffer.str();
 
     std::vector<Literal> literals;
+    std::vector<std::string> calls;  // the callee of each parenthesis that is open
     int line = 1;
     for (size_t i = 0; i < code.size(); ++i) {
         const char c = code[i];
@@ -61,6 +65,10 @@ std::vector<Literal> LiteralsOf(const std::filesystem::path& file) {
         };
         if (c == '\n') {
             ++line;
+        } else if (c == '(') {
+            calls.push_back(CalleeBefore(code, i + 1));
+        } else if (c == ')') {
+            if (!calls.empty()) calls.pop_back();
         } else if (code.compare(i, 2, "//") == 0) {
             skipTo("\n");
             --i;
@@ -81,7 +89,8 @@ std::vector<Literal> LiteralsOf(const std::filesystem::path& file) {
             while (i < code.size() && code[i] != '"') i += code[i] == '\\' ? 2 : 1;
             const size_t next = code.find_first_not_of(" \t\n", i + 1);
             const bool isPrefix = next != std::string::npos && code[next] == '+';
-            literals.push_back({code.substr(start, i - start), CalleeBefore(code, start - 1), isPrefix,
+            literals.push_back({code.substr(start, i - start), CalleeBefore(code, start - 1),
+                                calls.empty() ? "" : calls.back(), isPrefix,
                                 fmt::format("{}:{}", file.string(), line)});
         }
     }
@@ -108,6 +117,18 @@ bool LooksLikeKey(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
 }
 
+std::vector<Literal> LiteralsOfTheGame() {
+    const std::filesystem::path sources =
+        std::filesystem::path(QUELLSTAR_TABLE_SOURCES).parent_path().parent_path() / "src";
+    std::vector<Literal> literals;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ranges::move(LiteralsOf(entry.path()), std::back_inserter(literals));
+    }
+    return literals;
+}
+
 class Texts : public Engine::WorldTest {
 protected:
     Texts() {
@@ -120,29 +141,44 @@ protected:
 
 TEST_F(Texts, EveryKeyThatTheSourceNamesHasARow) {
     // Words of this shape that are no texts.
-    const std::set<std::string, std::less<>> notTexts = {
-        "XDG_DATA_HOME",                                // an environment variable
-        "TEST_FORMAT",   "PARSED_KEY_FOR_TEST_FORMAT",  // the key parser's own hook and its answer
-        "NEST_TEST",                                    // only ever logged
-        "NUMBER_K",      "NUMBER_M",
-        "NUMBER_B",      "NUMBER_T",  // stand-ins, of which LM_Temp shows the last letter
-    };
-    const std::filesystem::path sources =
-        std::filesystem::path(QUELLSTAR_TABLE_SOURCES).parent_path().parent_path() / "src";
+    const std::set<std::string, std::less<>> notTexts = {"XDG_DATA_HOME",  // an environment variable
+                                                         // The key parser's own hook and its answer.
+                                                         "TEST_FORMAT", "PARSED_KEY_FOR_TEST_FORMAT",
+                                                         // Only ever logged.
+                                                         "NEST_TEST",
+                                                         // Stand-ins, of which LM_Temp shows the last letter.
+                                                         "NUMBER_K", "NUMBER_M", "NUMBER_B", "NUMBER_T"};
     int checked = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".cpp" && extension != ".h") continue;
-        for (const Literal& literal : LiteralsOf(entry.path())) {
-            // Stand-ins for texts that the table does not hold.
-            if (EndsWith(literal.mCallee, "LM_Temp::Get") || literal.mIsPrefix) continue;
-            const bool isKey = TakesKey(literal.mCallee) || LooksLikeKey(literal.mText);
-            if (!isKey || notTexts.contains(literal.mText)) continue;
-            ++checked;
-            EXPECT_TRUE(HasRow(literal.mText)) << literal.mPlace << ": no text has the key \"" << literal.mText << '"';
-        }
+    for (const Literal& literal : LiteralsOfTheGame()) {
+        if (EndsWith(literal.mCallee, "LM_Temp::Get") || literal.mIsPrefix) continue;
+        const bool isKey = TakesKey(literal.mCallee) || LooksLikeKey(literal.mText);
+        if (!isKey || notTexts.contains(literal.mText)) continue;
+        ++checked;
+        EXPECT_TRUE(HasRow(literal.mText)) << literal.mPlace << ": no text has the key \"" << literal.mText << '"';
     }
     EXPECT_GT(checked, 150) << "the scan has lost the source";
+}
+
+// Names that code hands to these calls whole; a name put together from a pattern is checked with its family.
+TEST(CodeNames, EverySpriteAndSoundExists) {
+    int checked = 0;
+    for (const Literal& literal : LiteralsOfTheGame()) {
+        if (literal.mIsPrefix || literal.mText.find('{') != std::string::npos) continue;
+        const std::string& call = literal.mEnclosing;
+        std::string sprite;
+        if (EndsWith(call, "GetMainAtlasSprite")) sprite = "SpriteAtlas/Main/" + literal.mText;
+        if (call == "BattleAssets::Sprite") sprite = "SpriteAtlas/BattleUI/" + literal.mText;
+        if (!sprite.empty()) {
+            ++checked;
+            EXPECT_TRUE(Engine::LoadSprite(sprite)) << literal.mPlace << ": there is no sprite " << sprite;
+        }
+        if (call == "PlaySound") {
+            ++checked;
+            const auto sound = Engine::ResourceFiles::Root() / "sounds" / "SFX" / (literal.mText + ".wav");
+            EXPECT_TRUE(std::filesystem::exists(sound)) << literal.mPlace << ": there is no sound " << literal.mText;
+        }
+    }
+    EXPECT_GT(checked, 20) << "the scan has lost the source";
 }
 
 // The game puts these keys together from the names of values, so no literal vouches for them.
