@@ -140,14 +140,12 @@ protected:
 };
 
 TEST_F(Texts, EveryKeyThatTheSourceNamesHasARow) {
-    // Words of this shape that are no texts.
-    const std::set<std::string, std::less<>> notTexts = {"XDG_DATA_HOME",  // an environment variable
-                                                         // The key parser's own hook and its answer.
-                                                         "TEST_FORMAT", "PARSED_KEY_FOR_TEST_FORMAT",
-                                                         // Only ever logged.
-                                                         "NEST_TEST",
-                                                         // Stand-ins, of which LM_Temp shows the last letter.
-                                                         "NUMBER_K", "NUMBER_M", "NUMBER_B", "NUMBER_T"};
+    // Words of this shape that are no texts: an environment variable, the key parser's own hook and its answer, a
+    // sample that is only ever logged, and stand-ins of which LM_Temp shows the last letter.
+    const std::set<std::string, std::less<>> notTexts = {
+        "XDG_DATA_HOME", "TEST_FORMAT", "PARSED_KEY_FOR_TEST_FORMAT", "NEST_TEST", "NUMBER_K", "NUMBER_M",
+        "NUMBER_B",      "NUMBER_T",
+    };
     int checked = 0;
     for (const Literal& literal : LiteralsOfTheGame()) {
         if (EndsWith(literal.mCallee, "LM_Temp::Get") || literal.mIsPrefix) continue;
