@@ -12,6 +12,7 @@
 #include "data/x_game_const.h"
 #include "engine/art/sprite.h"
 #include "engine/resources/resource_files.h"
+#include "engine/templates/template.h"
 #include "engine/world_fixture.h"
 #include "framework/text/translator.h"
 #include "messages/enum_names.h"
@@ -26,7 +27,7 @@ struct Literal {
     std::string mText;
     std::string mCallee;     // "LM::Get" in LM::Get("KEY"); empty when the literal is not a first argument
     std::string mEnclosing;  // "PlaySound" in PlaySound(isWin ? "se_ui_win" : "se_ui_lose")
-    bool mIsPrefix;          // "TYPE_" in "TYPE_" + name
+    bool mIsPrefix;          // "TYPE_" in "TYPE_" + name, and any other part of a sum
     std::string mPlace;
 };
 
@@ -88,7 +89,9 @@ std::vector<Literal> LiteralsOf(const std::filesystem::path& file) {
             ++i;
             while (i < code.size() && code[i] != '"') i += code[i] == '\\' ? 2 : 1;
             const size_t next = code.find_first_not_of(" \t\n", i + 1);
-            const bool isPrefix = next != std::string::npos && code[next] == '+';
+            const size_t before = code.find_last_not_of(" \t\n", start - 2);
+            const bool isPrefix = (next != std::string::npos && code[next] == '+') ||
+                                  (before != std::string::npos && code[before] == '+');
             literals.push_back({code.substr(start, i - start), CalleeBefore(code, start - 1),
                                 calls.empty() ? "" : calls.back(), isPrefix,
                                 fmt::format("{}:{}", file.string(), line)});
@@ -157,8 +160,10 @@ TEST_F(Texts, EveryKeyThatTheSourceNamesHasARow) {
     EXPECT_GT(checked, 150) << "the scan has lost the source";
 }
 
+using CodeNames = Engine::WorldTest;
+
 // Names that code hands to these calls whole; a name put together from a pattern is checked with its family.
-TEST(CodeNames, EverySpriteAndSoundExists) {
+TEST_F(CodeNames, EverySpriteSoundAndLayoutExists) {
     int checked = 0;
     for (const Literal& literal : LiteralsOfTheGame()) {
         if (literal.mIsPrefix || literal.mText.find('{') != std::string::npos) continue;
@@ -169,6 +174,14 @@ TEST(CodeNames, EverySpriteAndSoundExists) {
         if (!sprite.empty()) {
             ++checked;
             EXPECT_TRUE(Engine::LoadSprite(sprite)) << literal.mPlace << ": there is no sprite " << sprite;
+        }
+        const bool isFolder = std::filesystem::is_directory(Engine::ResourceFiles::Root() / "layouts" / literal.mText);
+        const bool isLayout = literal.mText.starts_with("Prefabs/") || EndsWith(call, "LoadBundleAsset") ||
+                              EndsWith(call, "LoadUIAsset") || call == "BattleAssets::Take";
+        if (isLayout && !isFolder) {
+            ++checked;
+            EXPECT_TRUE(Engine::LoadTemplate(literal.mText))
+                << literal.mPlace << ": there is no layout " << literal.mText;
         }
         if (call == "PlaySound") {
             ++checked;
