@@ -5,7 +5,6 @@
 #include "app/console/log_ui.h"
 #include "app/scenes/scene_steps.h"
 #include "battle/battle_flow.h"
-#include "screens/main/menu/xmenu.h"
 #include "ui/ui.h"
 
 namespace Obrim {
@@ -20,8 +19,7 @@ void BattleScene::OnCreate() {
     canvas->mStartBattleMask->SetActive(true);
     // A battle that was reached from a where-to-get line has a pile of windows below the supporter chooser, and the
     // hero details among them have switched the pages off.
-    Windowing::UIManager::GetInstance()->CloseUIFormsOfState();
-    if (XMenu::sXMenu) XMenu::sXMenu->mNormal->SetActive(true);
+    CloseMainWindows();
     canvas->SetState(TCanvasState::Battle);
     DropTestCanvas(*this);
 }

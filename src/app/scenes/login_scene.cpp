@@ -47,6 +47,9 @@ void LoginScene::OnCreate() {
     XDebug::Log("LoginScene::OnCreate");
 
     if (!sMainCanvas) sMainCanvas = BundleMgr::LoadBundleAsset("Prefabs/Main/Canvas");
+    // A lost link can lead back here from anywhere, and the main scene's windows would stay open and usable over the
+    // login screen, on pages that are switched off.
+    CloseMainWindows();
     XCanvas::Instance->SetState(TCanvasState::Loading);
 
     const Ref<Node> holder = XCanvas::Instance->GetFixedStateNode();

@@ -1,6 +1,7 @@
 #include "app/scenes/scene_steps.h"
 
 #include "framework/scenes/main_component.h"
+#include "screens/main/menu/xmenu.h"
 #include "ui/ui.h"
 
 namespace Obrim {
@@ -15,6 +16,11 @@ void SetBgUp() {
 void DropTestCanvas(const BaseScene& scene) {
     if (*Main::sStartSceneName == scene.Name()) return;
     if (const Ref<Node> canvas = Node::FindInScene("TestCanvas")) canvas->Destroy();
+}
+
+void CloseMainWindows() {
+    Windowing::UIManager::GetInstance()->CloseUIFormsOfState();
+    if (XMenu::sXMenu) XMenu::sXMenu->mNormal->SetActive(true);
 }
 
 void DropPendingWork() {

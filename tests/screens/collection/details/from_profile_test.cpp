@@ -1,3 +1,4 @@
+#include "framework/scenes/director.h"
 #include "screens/collection/card_view/xhero_details_evolve.h"
 #include "screens/collection/relic_details/xrelic_details.h"
 #include "screens/main/teams/teams_fixture.h"
@@ -49,6 +50,25 @@ TEST_F(DetailsFromProfileTest, EveryOtherWayOutReturnsToTheProfile) {
         EXPECT_TRUE(XMenu::sXMenu->mNormal->IsActive()) << button;
     }
     EXPECT_EQ(Shown(*XTeamFormation::sProfileBlock->mCarousel, Msg::EHero), "A...C");
+}
+
+TEST_F(DetailsFromProfileTest, ALinkLostForGoodClosesThemAndLeavesTheMenuWhole) {
+    StartWithLetters();
+    OpenOwnProfileOverStore();
+    TapInProfile("slot1");
+    Proxy().SetReachable(false);
+    Proxy().Cut();
+    Until([] { return Obrim::Director::Instance().IsRunning(Obrim::SceneType::EScene_Login); });
+    EXPECT_EQ(OpenWindows(), 0);
+    EXPECT_FALSE(Sees("XPlayerProfile") || Sees("XheroDetails"));
+
+    Proxy().SetReachable(true);
+    UntilInGame();
+    EXPECT_TRUE(XMenu::sXMenu->mNormal->IsActive());
+    OpenOwnProfileOverStore();
+    TapInProfile("slot1");
+    Click("mBtnSwap");
+    Until("XEditHeroes");
 }
 
 TEST_F(DetailsFromProfileTest, AnotherPlayersTeamIsOnlyLookedAt) {
