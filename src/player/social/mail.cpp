@@ -33,10 +33,14 @@ void XRole::ReqMailList(Reply<Msg::MailListA> reply) {
 }
 
 Task XRole::IE_ReqMailList(Reply<Msg::MailListA> reply) {
+    // Since the last player record, mails held from before may have been claimed elsewhere, or never have been the
+    // server's at all; and a mail of theirs with a higher id would hide every newer one. The whole inbox comes again.
+    const bool isWhole = isNeedRefreshInbox;
     Msg::MailListR request;
-    request.set_maxid(GetMaxMailID());
-    const auto apply = [this](const Msg::MailListA& answer) {
+    request.set_maxid(isWhole ? 0 : GetMaxMailID());
+    const auto apply = [this, isWhole](const Msg::MailListA& answer) {
         isNeedRefreshInbox = false;
+        if (isWhole) mMails.clear();
         AppendMails(answer.maillist());
         mOnInboxChanged();
     };

@@ -48,6 +48,24 @@ TEST_F(InboxTest, AMailIsClaimedByItsButtonAndTheBadgeFollows) {
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
+TEST_F(InboxTest, AfterANewLoginTheInboxIsTheServersAgain) {
+    // A spoiled copy of the welcome mail, and then a mail that the server does not hold.
+    Proxy().Rewrite<Msg::MailListA>([](Msg::MailListA& answer) {
+        for (Msg::MailItem& mail : *answer.mutable_maillist()->mutable_items()) mail.clear_awarditems();
+    });
+    OpenInbox();
+    Push<Msg::NewMailNotify>("mailList { items { id: 1000000 awardItems { awardType: EGem awardNum: 5 } } }");
+    EXPECT_EQ(Role().mMails.size(), 2u);
+
+    Relogin();
+    Click("XMenu/PLAY");
+    OpenInbox();
+    EXPECT_EQ(Count("mOpenBtn"), 1);
+    EXPECT_EQ(TextOf("MailItem/mSum") + " " + TextOf("MailItem/mName"), "100 Gem");
+    Send("mAKeyRecBtn");
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+}
+
 TEST_F(InboxTest, ClaimingAllLeavesTheInvitationWhichIsAnsweredAlone) {
     const std::string inviter = "<b>Ada#{CANCEL}</b>";
     Support::RawClient ada = OtherPlayer(inviter);
