@@ -82,8 +82,9 @@ void XCatelystSynthesis::ShowCrafting(const std::string& name) {
 }
 
 void XCatelystSynthesis::ShowMaterial(size_t slot, const Recipe::Material& material) {
+    // A stack from the server may name a row that the tables lack: it then shows the default picture.
     const ItemRow row = XRole::_GetStaticItem(material.mStack->static_id());
-    mListLeftIcon[slot]->SetSprite(General::GetCatalysts(row->res_name() + "_card"));
+    mListLeftIcon[slot]->SetSprite(General::GetCatalysts(row ? row->res_name() + "_card" : std::string()));
     mListNeedNum[slot]->SetText(std::to_string(material.mNeeded));
     Recipe::ShowOwned(*mListOwnNum[slot], material.mStack->nums(), material.mNeeded);
     mListBtn[slot]->mOnClick.RemoveAll(this);

@@ -150,6 +150,19 @@ TEST_F(EvolutionTest, ACatalystShowsOnlyTheSectionsThatApply) {
     EXPECT_FALSE(Sees("XCatelystSynthesis"));
 }
 
+TEST_F(EvolutionTest, AMaterialStackWithoutARowShowsTheDefaultPicture) {
+    // The server sent a crystal stack whose own row is unknown.
+    StartWith({}, {{KRedCrystal, 1}, {KPrism, 1}}, [](Msg::RoleInfo& record) {
+        for (Msg::Item& stack : *record.mutable_extend_info()->mutable_items_ary(Msg::ECatalyst)->mutable_item_ary()) {
+            if (stack.id() == KRedCrystal) stack.set_static_id(999999);
+        }
+    });
+    OpenCatalyst(KPrism);
+    EXPECT_EQ(TextOf("mListOwnNum#1"), "1/1");
+    Click("XCatelystSynthesis/back");
+    EXPECT_FALSE(Sees("XCatelystSynthesis"));
+}
+
 TEST_F(EvolutionTest, ALockedSourceTellsWhy) {
     StartWith({}, {{KRedCrystal, 1}}, [](Msg::RoleInfo& record) {
         record.set_level(2);
