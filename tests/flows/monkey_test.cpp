@@ -63,7 +63,7 @@ std::vector<std::string> PlayUntilKilled(const std::filesystem::path& folder, in
         }
     };
     readUntil(changes);
-    constexpr unsigned KLongestMoment = 30'000;
+    constexpr unsigned KLongestMoment = 100'000;
     std::this_thread::sleep_for(std::chrono::microseconds(std::random_device()() % KLongestMoment));
     process.Kill();
     readUntil(SIZE_MAX);
@@ -77,10 +77,12 @@ TEST(KilledProgram, StartsAgainAndHasLostNoAnsweredChange) {
         game.StartVeteran();
     }
     for (int round = 0; round < KKills; ++round) {
-        // The first line is the login's.
-        constexpr size_t KLines = 2;
-        std::vector<std::string> owned = PlayUntilKilled(folder.Path(), round + 1, KLines);
-        ASSERT_GE(owned.size(), KLines);
+        // The first line is the login's; the kill comes after one to four answered changes, and a moment.
+        constexpr unsigned KMostChanges = 4;
+        const size_t lines = 2 + std::random_device()() % KMostChanges;
+        SCOPED_TRACE(fmt::format("killed after {} lines of seed {}", lines, round + 1));
+        std::vector<std::string> owned = PlayUntilKilled(folder.Path(), round + 1, lines);
+        ASSERT_GE(owned.size(), lines);
 
         // Another seed, so that a lost device id is not made up again.
         Testing::GameDriver game({.dataDir = folder.Path(), .seed = 0});
