@@ -30,7 +30,8 @@ public:
 
 private:
     static constexpr double KLongestFrame = 3 * 1000 / Time::KFramesPerSecond;
-    static constexpr int KFramesOfAnOpening = 12;
+    // A second: the fade and the swing that a window opens with, and the server's answer that some wait for.
+    static constexpr int KFramesOfAnOpening = Time::KFramesPerSecond;
 
     // The main thread's time: what the graphics driver does on other threads is a graphics card's work.
     double LongestFrameAfterTap(Vec2 point) {
@@ -79,6 +80,9 @@ MEASURE(FirstOpenings) {
     tour.Follow({"XMenu/GUILD", "createTab", "mSetGuildIconBtn", "SelectGuildTagUIForm/mCloseBtn"});
     tour.Follow({"XMenu/INBOX", "Welcome to Quellstar", "mClaimBtn"});
     tour.Follow({"XMenu/STORE", "Comet Pack I", "DROP RATES", "XActivityPackDropRate/back", "XPackDetails/mBtnBack"});
+    tour.Follow({"Relic Pack", "PackBigShow/XItem", "XRelicDetailsSingle/back", "XPackDetails/mBtnBack"});
+    tour.Follow({"Hero Pack", "OPEN PACK", "CONTINUE"});
+    tour.Follow({"mBtnSettings", "XFormSetting/DONE"});
     tour.Follow({"XMenu/PLAY", "The Fallen Star", "CustomItem0/btn"});
 }
 
