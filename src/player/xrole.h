@@ -419,7 +419,8 @@ private:
     Task IE_ReqRecvMail(const Msg::MailItem& mail, Msg::TRequestOpt opt, Reply<Msg::RecvMailA> reply);
     Task IE_ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply);
     void AppendMails(const Msg::MailItemList& mails);
-    void RecountMails();
+    // The server took this many mails.
+    void CountMailsTaken(int taken);
     void HandleNewMailNotify(const Msg::NewMailNotify& push);
 
     static constexpr int64_t KNoFriend = -1;

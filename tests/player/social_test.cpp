@@ -226,6 +226,30 @@ TEST_F(SocialTest, MailsAreFetchedPushedAndClaimedAsOnTheServer) {
     EXPECT_TRUE(Role().isNeedRefreshInbox);
 }
 
+// After a new record the held mails are not the inbox until it is fetched again: claims count down from the server's
+// number then, whether nothing is held or an older mail is.
+TEST_F(SocialTest, ClaimsBeforeTheInboxIsFetchedAgainKeepTheServersCount) {
+    RestartServer([](Server::Settings& settings) { settings.mAdministrators = {OwnId()}; });
+    Relogin();
+    const auto gift =
+        Make<Msg::AdminAddGemsR>(fmt::format("destPlayerID: {} gem: 5 mailTitle: 'a' mailDes: 'b'", OwnId()));
+    Role().ReqAdminAddGems(gift);
+    UntilIdle();
+    ASSERT_THAT(MailIds(), ElementsAre());
+    ASSERT_GE(Role().RoleInfo()->mailnums(), 1);
+    Role().ReqRecvALLMail(mSpy);
+    EXPECT_EQ(End(), "success");
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+
+    Role().ReqMailList();
+    UntilIdle();
+    Relogin();
+    Role().ReqAdminAddGems(gift);
+    Role().ReqRecvMail(*Role().mMails.back(), Msg::ERO_Open, mSpy);
+    EXPECT_EQ(End(), "success");
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+}
+
 TEST_F(SocialTest, StaleMailsAreOnlyCountedAndInvitationsAreNotCollected) {
     AnswerWith<Msg::MailListA>(R"(mailList {
         items { id: 3 tag: 1 awardItems { awardType: EGem awardNum: 9 } } items { id: 5 } items { id: 8 } })");

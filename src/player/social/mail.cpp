@@ -23,8 +23,10 @@ void XRole::AppendMails(const Msg::MailItemList& mails) {
     for (const Msg::MailItem& mail : mails.items()) mMails.push_back(CopyOf(mail));
 }
 
-void XRole::RecountMails() {
-    Record()->set_mailnums(static_cast<int32_t>(mMails.size()));
+// The count follows the server's rather than the held list, which lacks the mails that came before the inbox was
+// fetched again and keeps a mail whose claim lost its answer.
+void XRole::CountMailsTaken(int taken) {
+    Record()->set_mailnums(std::max(0, Saturate(int64_t{Record()->mailnums()} - taken)));
     mOnInboxChanged();
 }
 
@@ -58,7 +60,7 @@ Task XRole::IE_ReqRecvMail(const Msg::MailItem& mail, Msg::TRequestOpt opt, Repl
     const auto apply = [this, mail, opt](const auto&) {
         if (const auto held = FindEqual(mMails, mail); held != mMails.end()) mMails.erase(held);
         if (opt == Msg::ERO_Open || opt == Msg::ERO_Agree) AddAwardItemList(mail.awarditems());
-        RecountMails();
+        CountMailsTaken(1);
     };
     return Request(request, std::move(reply), {.mApply = apply});
 }
@@ -80,7 +82,7 @@ Task XRole::IE_ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply) {
             mMails.erase(held);
             AddAwardItemList(mail->awarditems());
         }
-        RecountMails();
+        CountMailsTaken(answer.recvedids_size());
     };
     return Request(request, std::move(reply), {.mApply = apply});
 }
