@@ -188,6 +188,26 @@ TEST_F(RequestTest, ARefusalShowsItsTextAndChangesNothing) {
     EXPECT_TRUE(Messages::Equals(before, *Role().RoleInfo()));
 }
 
+TEST_F(RequestTest, TheBoughtCountsStartAfreshWithTheNextDayAtTheNextStoreVisit) {
+    StartVeteran();
+    const auto buyThenSleep = [this] {
+        Role().ReqRefreshEventShop(2, mSpy);
+        Role().ReqBuyEventGood(206, 1, mSpy);
+        EXPECT_EQ(End(), "success, success");
+        EXPECT_EQ(Role().GetGoodBuyNums(206), 1);
+        SkipTime(std::chrono::seconds(Role().GetShopEndTime(2) - Role().CurServerTime() + 5));
+    };
+    buyThenSleep();
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+    EXPECT_EQ(Role().GetGoodBuyNums(206), 0);
+
+    buyThenSleep();
+    Role().ReqRefreshEventShop(2, mSpy);
+    EXPECT_EQ(End(), "success");
+    EXPECT_EQ(Role().GetGoodBuyNums(206), 0);
+    EXPECT_GT(Role().GetShopEndTime(2), Role().CurServerTime());
+}
+
 TEST_F(RequestTest, AnswersThatLackPartsOrNameUnknownRowsAreAppliedAsFarAsTheyGo) {
     StartVeteran();
     const Msg::Energy stamina = *Role().GetEnergy(Msg::EPVE_Energy);

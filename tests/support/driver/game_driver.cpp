@@ -43,6 +43,10 @@ void KeepWhatTheClientKnows(Msg::RoleInfo& record, const Msg::RoleInfo& held, in
         if (isCapStale) energy.clear_max();
         energy.clear_nextfilltime();
     }
+    // Once their day is over the server starts the bought counts afresh, and the client hears of it when it next
+    // opens a store.
+    const int64_t stockEnd = held.extend_info().goodbuydatas().lasttimeoflimitgoodchanged();
+    if (stockEnd > 0 && stockEnd <= now) record.mutable_extend_info()->clear_goodbuydatas();
     for (Msg::RoleBriefInfo& member : *record.mutable_clan()->mutable_members()->mutable_briefinfos()) {
         Msg::RoleBriefInfo bare;
         bare.set_id(member.id());
