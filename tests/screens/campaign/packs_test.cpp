@@ -190,6 +190,20 @@ TEST_F(PackTest, TheChosenLeaderStaysInTheCentre) {
     EXPECT_TRUE(Sees("XMenu/CARDS/NewbieRect"));
 }
 
+TEST_F(PackTest, ALeadersPackAfterAClosedTimedPackShowsNoEndTime) {
+    StartBeginner();
+    Click("Comet Pack I");
+    EXPECT_TRUE(Sees("XPackDetails/ENDS IN*"));
+    // As the start of a battle does, which leaves the window without its back step.
+    Windowing::UIManager::GetInstance()->CloseUIFormsOfState();
+    XMenu::sXMenu->mNormal->SetActive(true);
+    Click("Maren's Tide");
+    Wait(2);
+    EXPECT_FALSE(Sees("XPackDetails/ENDS IN*"));
+    Click("CHOOSE");
+    Until("mTraCenterForHero/Maren*");
+}
+
 TEST_F(PackTest, CurrenciesAreRareByTheirAmount) {
     struct Case {
         Msg::TItemType type;

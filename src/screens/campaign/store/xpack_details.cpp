@@ -30,6 +30,8 @@ void XPackDetails::OnCreated() {
 
 void XPackDetails::Refresh(int32_t packId, bool isShowEndIn, ChestItemPtr chestItem, bool isChooseYourLeader) {
     mIsChooseLeader = isChooseYourLeader;
+    // The window may have been closed without its back step, with the countdown of a timed pack still running.
+    mIsRefreshEndIn = false;
     mChestItem = std::move(chestItem);
     mPackStaticTable = CfgMgr::GetRecordById<Config::chest>(packId);
     if (!mPackStaticTable) return EventBack();
