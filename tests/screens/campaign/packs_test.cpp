@@ -148,8 +148,30 @@ TEST_F(PackTest, TheLastStepOfOneShowDoesNotReachTheNext) {
 
 TEST_F(PackTest, AShowEndsEvenIfTheSceneIsReplacedUnderIt) {
     StartVeteran();
-    OpenPackOf({KCommonGold});
-    Obrim::SceneHub::Instance().GotoLoginOrMain();
+    // A rare card shakes the camera of the scene that has come meanwhile.
+    for (const char* item : {KCommonGold, KRareGold}) {
+        SCOPED_TRACE(item);
+        OpenPackOf({item});
+        Obrim::SceneHub::Instance().GotoLoginOrMain();
+        Click("CONTINUE");
+        EXPECT_TRUE(Sees("XMenu") && Sees("XNavigator"));
+    }
+}
+
+// A new login may show its screen while the answer comes, and the show then plays before it was ever seen.
+TEST_F(PackTest, AShowThatStartsUnderTheLoginScreenStillShakesAndEnds) {
+    StartVeteran();
+    Proxy().Rewrite<Msg::OpenChestA>([](auto& answer) {
+        answer.clear_items();
+        *answer.add_items() = Support::Make<Msg::Item>(KRareGold);
+    });
+    Proxy().Delay(Msg::TheOpenChestA);
+    Click("Hero Pack");
+    Click("OPEN PACK");
+    XCanvas::Instance->SetState(TCanvasState::Loading);
+    Proxy().ReleaseDelayed();
+    Wait(9);
+    XCanvas::Instance->SetState(TCanvasState::Main);
     Click("CONTINUE");
     EXPECT_TRUE(Sees("XMenu") && Sees("XNavigator"));
 }

@@ -38,7 +38,6 @@ void XPackRewardShow::OnCreated() {
     mBtnMaskForCardBack->mOnClick.Add(this, &XPackRewardShow::SendBack);
     mBtnMaskFanPai->mOnClick.Add(this, &XPackRewardShow::FlipAll);
     XMenu::sXMenu->Adaptation(*mParent);
-    mTraCamera = Node::FindInScene("Canvas/UICamera");
 }
 
 // The tab bar is away for just as long as the show is seen, since the profile can lead from here to another tab.
@@ -124,8 +123,10 @@ void XPackRewardShow::FlipInOrder() {
 void XPackRewardShow::FlipRare(XPackRewardShowItem& cell) {
     cell.Flip();
     After(KRareSoundDelay, [] { PlaySound(XSoundConst::Sfx_se_ui_cardturngood); });
+    // Looked up only now: a show whose answer came under a login screen plays before it was ever created.
     After(mShakeDelay, [this] {
-        Tweens::Shake(*mTraCamera, {mShakeStrengthX, mShakeStrengthY, 0}, mShakeDuration, mShakeVibrato);
+        const Ref<Node> camera = Node::FindInScene("Canvas/UICamera");
+        if (camera) Tweens::Shake(*camera, {mShakeStrengthX, mShakeStrengthY, 0}, mShakeDuration, mShakeVibrato);
     });
 }
 

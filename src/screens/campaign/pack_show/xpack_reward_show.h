@@ -77,7 +77,6 @@ private:
     Ref<Node> mOpenPackEffect;
     // The wrapper of each pack quality, from 1.
     std::vector<SpritePtr> mListPackQuality;
-    Ref<Node> mTraCamera;
 
     // The end controls. The open-again group, with its own continue button, is the parent of mBtnOneAgain.
     Ref<PackTitle> mTraTitle;
