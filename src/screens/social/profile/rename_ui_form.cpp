@@ -17,6 +17,12 @@ private:
         mCloseBtn->SetActive(false);
     }
 
+    // A rename whose answer was lost shows in the next record, and another one would be paid for.
+    void OnTick() override {
+        const RoleInfoPtr record = XRole::instance()->RoleInfo();
+        if (record && record->renametimes() > 0) CloseUIForm();
+    }
+
     void DesChange() {
         const int left = mInput->CharacterLimit() - mInput->Length();
         mDes->SetText(Format(Obrim::Translator::Get("INPUT_NAME_DES", "max {0} characters"), left));

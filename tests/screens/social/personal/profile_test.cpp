@@ -276,4 +276,20 @@ TEST_F(ProfileTest, FromRankThreeOnlyARenameClosesTheRenameWindow) {
     EXPECT_EQ(Shown("playerName"), "星辰 captain of the lo");
 }
 
+// The server took the name but its answer was lost: the new record shows it, and the window does not ask again, which
+// would cost gems.
+TEST_F(ProfileTest, TheRenameWindowClosesOnceTheRecordShowsARenameWhoseAnswerWasLost) {
+    StartVeteran([](Msg::RoleInfo& record) {
+        record.set_renametimes(0);
+        record.set_gem(40);
+    });
+    Until("ReNameUIForm");
+    Proxy().CutAt(Msg::TheRoleRenameA);
+    Fill("ReNameUIForm/mInput", "Quillon Ash");
+    Click("ReNameUIForm/mSureBtn");
+    Until([this] { return !Sees("ReNameUIForm"); }, "the rename window has closed");
+    EXPECT_EQ(Role().RoleInfo()->name(), "Quillon Ash");
+    EXPECT_EQ(Role().GetItemNum(Msg::EGem), 40);
+}
+
 }  // namespace
