@@ -29,11 +29,17 @@ void FormationEditor::OnFirstFrame() {
 
 // ---- Opening
 
-void FormationEditor::Open() {
+bool FormationEditor::Open() {
     // The profile lies over an open editor, and leads to both.
     if (const Ref<FormationEditor> open = XTeams::sXTeams->OpenEditor()) open->SetActive(open == this);
     SetActive(true);
+    // Windows stay over the login screen of a new login, where no page can be shown.
+    if (!GetNode().IsActiveInHierarchy()) {
+        SetActive(false);
+        return false;
+    }
     Refresh();
+    return true;
 }
 
 // The tab bar is away for just as long as an editor is seen. The profile can lead from under one to another tab, where

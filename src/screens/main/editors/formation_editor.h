@@ -19,7 +19,8 @@ public:
     static constexpr int KNone = -1;
 
     // Covers the teams page and the tab bar, and starts on the current team.
-    void Open();
+    // False when no page can be shown now, and the editor stays shut.
+    bool Open();
     // Starts again on the current team, dropping whatever was not saved.
     void Refresh();
     // Sends all six teams, changed or not.

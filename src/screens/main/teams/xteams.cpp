@@ -40,8 +40,7 @@ void XTeams::EditSlot(Msg::TItemType type, int slot, TPosition from) const {
     // The editors lie on this page, and windows that open over each other can have led away from it.
     if (from == TPosition::EPlayerProfile || !GetNode().IsActiveInHierarchy()) ShowPage();
     FormationEditor& editor = type == Msg::EHero ? static_cast<FormationEditor&>(*mXEditHeroes) : *mXEditRelics;
-    editor.Open();
-    editor.SetSelectedItem(slot);
+    if (editor.Open()) editor.SetSelectedItem(slot);
 }
 
 Ref<FormationEditor> XTeams::OpenEditor() const {

@@ -4,6 +4,7 @@
 #include "screens/main/teams/teams_fixture.h"
 #include "screens/social/profile/xplayer_profile.h"
 #include "ui/windows/ui_manager.h"
+#include "ui/windows/xcanvas.h"
 
 namespace {
 
@@ -35,6 +36,20 @@ TEST_F(DetailsFromProfileTest, SwapLeadsToAnEditorThatCanBeLeft) {
         EXPECT_EQ(Saved(0, type), "AD..C");
         EXPECT_TRUE(Sees("XMenu/STORE"));
     }
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+}
+
+// The windows stay while a new login shows its screen, and no editor can open under it.
+TEST_F(DetailsFromProfileTest, SwapOverTheLoginScreenOpensNoEditor) {
+    StartWithLetters();
+    OpenOwnProfileOverStore();
+    TapInProfile("slot1");
+    XCanvas::Instance->SetState(TCanvasState::Loading);
+    Click("mBtnSwap");
+    XCanvas::Instance->SetState(TCanvasState::Main);
+    Frame();
+    EXPECT_FALSE(Sees("XEditHeroes"));
+    EXPECT_TRUE(Sees("XMenu/STORE"));
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
