@@ -37,6 +37,11 @@ public:
 
     static int StageCount() { return GameRules::LevelsByCampaign(*XRole::GetCampaignRecordByID(KCampaign)); }
     int BattleCount() const { return static_cast<int>(mDiary.size()); }
+    // Power-ups and evolutions that reached the server, the guide's free one among them.
+    int GrowthRequests() {
+        return static_cast<int>(Proxy().Seen().All<Msg::UpgradeItemR>().size() +
+                                Proxy().Seen().All<Msg::EvolveItemR>().size());
+    }
     std::string Diary() const { return fmt::to_string(fmt::join(mDiary, "\n")); }
 
 private:
@@ -88,6 +93,7 @@ TEST_P(Balance, WhatTheGameHandsOutClearsTheMainCampaignWithoutGrinding) {
     Playthrough player(Playthrough::THabit::EUpgrades, GetParam());
     EXPECT_EQ(player.Play(KPatience), Playthrough::StageCount()) << player.Diary();
     EXPECT_LE(player.BattleCount(), Playthrough::StageCount() * 3 / 2) << player.Diary();
+    EXPECT_GT(player.GrowthRequests(), 0);
     player.Close();
 }
 
@@ -95,6 +101,7 @@ TEST_P(Balance, WhatTheGameHandsOutClearsTheMainCampaignWithoutGrinding) {
 TEST_P(Balance, APlayerWhoNeverUpgradesGetsStuck) {
     Playthrough player(Playthrough::THabit::ENeverUpgrades, GetParam());
     EXPECT_LT(player.Play(KPatience), Playthrough::StageCount()) << player.Diary();
+    EXPECT_EQ(player.GrowthRequests(), 0);
     player.Close();
 }
 
