@@ -164,16 +164,7 @@ void Text::ListFields(Fields& fields) {
     fields.Choice(
         "fit", mStyle.fit,
         {{"shrink", TTextFit::EShrink}, {"ellipsis", TTextFit::EEllipsis}, {"overflow", TTextFit::EOverflow}});
-    fields.Choice("align", mStyle.alignment,
-                  {{"top-left", {0, 1}},
-                   {"top", {0.5f, 1}},
-                   {"top-right", {1, 1}},
-                   {"left", {0, 0.5f}},
-                   {"center", {0.5f, 0.5f}},
-                   {"right", {1, 0.5f}},
-                   {"bottom-left", {0, 0}},
-                   {"bottom", {0.5f, 0}},
-                   {"bottom-right", {1, 0}}});
+    fields.Alignment("align", mStyle.alignment);
     if (!mKey.empty()) mText = Localised(mKey);
     mOutput = mText;
 }

@@ -53,16 +53,7 @@ void ContentFit::FitSelf(TAxis axis) {
 void LayoutGroup::ListFields(Fields& fields) {
     ContentFit::ListFields(fields);
     fields.Optional("padding", mPadding);
-    fields.Choice("align", mAlignment,
-                  {{"top-left", {0, 1}},
-                   {"top", {0.5f, 1}},
-                   {"top-right", {1, 1}},
-                   {"left", {0, 0.5f}},
-                   {"center", {0.5f, 0.5f}},
-                   {"right", {1, 0.5f}},
-                   {"bottom-left", {0, 0}},
-                   {"bottom", {0.5f, 0}},
-                   {"bottom-right", {1, 0}}});
+    fields.Alignment("align", mAlignment);
 }
 
 void LayoutGroup::SetPadding(const Edges& padding) {

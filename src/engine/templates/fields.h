@@ -74,6 +74,20 @@ public:
         throw EngineError("\"" + std::string(*text) + "\" is no choice for " + std::string(name));
     }
 
+    // An optional point of a rectangle, as shares of its width and height: "top-left", "center", "bottom" and so on.
+    void Alignment(std::string_view name, Vec2& field) {
+        Choice(name, field,
+               {{"top-left", {0, 1}},
+                {"top", {0.5f, 1}},
+                {"top-right", {1, 1}},
+                {"left", {0, 0.5f}},
+                {"center", {0.5f, 0.5f}},
+                {"right", {1, 0.5f}},
+                {"bottom-left", {0, 0}},
+                {"bottom", {0.5f, 0}},
+                {"bottom-right", {1, 0}}});
+    }
+
     // Offers a method to the events at or below this node, which name it in the layout: <Button click="EventSell"/>.
     template <class Target, class Method>
     void Action(std::string_view name, Target* target, Method method) {
