@@ -18,7 +18,6 @@ public:
     void Play();
     // Ends the run; particles in flight live out their life.
     void Stop() { mIsPlaying = false; }
-    bool IsPlaying() const { return mIsPlaying; }
 
     // While off, the run goes on but gives no particles.
     void SetEmitting(bool isEmitting) { mIsEmitting = isEmitting; }

@@ -93,13 +93,6 @@ public:
         if (found != mEntries.rend()) mEntries.erase(std::next(found).base());
     }
 
-    // Removes the earliest such entry.
-    template <class Target, class Method>
-    void RemoveFirst(Target* target, Method method) {
-        const auto found = std::find_if(mEntries.begin(), mEntries.end(), SameAs(Entry(target, method)));
-        if (found != mEntries.end()) mEntries.erase(found);
-    }
-
     // Removes every entry of this target, lambdas too.
     template <class Target>
     void RemoveAll(Target* target) {

@@ -34,7 +34,6 @@ public:
 
     // From the bottom of the screen to its top, in degrees.
     float FieldOfView() const { return mFieldOfView; }
-    void SetFieldOfView(float degrees) { mFieldOfView = degrees; }
     // The stage camera sees nothing closer than this.
     float NearDistance() const { return mNearDistance; }
     // What the stage camera shows where nothing is drawn.

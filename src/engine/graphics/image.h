@@ -28,8 +28,6 @@ public:
     bool IsGrey() const { return mIsGrey; }
     void SetGrey(bool isGrey) { mIsGrey = isGrey; }
     void SetBlend(TBlend blend) { mBlend = blend; }
-    // Fits the sprite into the middle of the rectangle instead of stretching it.
-    void SetKeepsAspect(bool keepsAspect) { mKeepsAspect = keepsAspect; }
     void SetFlip(bool horizontally, bool vertically);
 
     void Draw(Painter& painter) override;
@@ -47,6 +45,7 @@ private:
     TBlend mBlend = TBlend::EAlpha;
     float mBorderScale = 1;
     bool mIsGrey = false;
+    // Fits the sprite into the middle of the rectangle instead of stretching it.
     bool mKeepsAspect = false;
     bool mIsFlippedX = false;
     bool mIsFlippedY = false;

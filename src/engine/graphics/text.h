@@ -41,7 +41,6 @@ public:
 
     const TextStyle& Style() const { return mStyle; }
     void SetStyle(const TextStyle& style);
-    float FontSize() const { return mStyle.fontSize; }
     void SetFontSize(float size);
     void SetAlignment(Vec2 shares);
     // Off for a label that holds nothing but a player's text.

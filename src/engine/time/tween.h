@@ -134,13 +134,6 @@ Tween Fade(Target& target, float alpha, float seconds) {
 }
 
 template <class Target>
-Tween Tint(Target& target, Color color, float seconds) {
-    return To(
-        target, [&target] { return target.GetColor(); }, [&target](Color value) { target.SetColor(value); }, color,
-        seconds);
-}
-
-template <class Target>
 Tween Fill(Target& target, float amount, float seconds) {
     return To(
         target, [&target] { return target.GetFill(); }, [&target](float value) { target.SetFill(value); }, amount,

@@ -39,7 +39,6 @@ public:
 
     bool IsDragging() const { return mIsDragging; }
     // Units a second.
-    Vec2 Velocity() const { return mVelocity; }
     void StopMovement() { mVelocity = Vec2(0); }
 
     void OnInitializePotentialDrag(const PointerEvent&) override { StopMovement(); }

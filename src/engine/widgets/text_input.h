@@ -29,7 +29,6 @@ public:
 
     // In characters; 0 sets none.
     int CharacterLimit() const { return mLimit; }
-    void SetCharacterLimit(int characters) { mLimit = characters; }
     // A text key, or the text itself.
     void SetPlaceholder(std::string key);
 

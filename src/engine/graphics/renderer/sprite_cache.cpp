@@ -121,7 +121,6 @@ Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
     const auto start = std::chrono::steady_clock::now();
     raster.tile = mPages.Add(RasteriseForPage(sprite, raster.size, raster.isGrey, mPremultiplies));
     mTimeSpent += std::chrono::steady_clock::now() - start;
-    ++mRasterCount;
     return &raster.tile;
 }
 
@@ -131,7 +130,6 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
          premultiplies = mPremultiplies] { return RasteriseForPage(*kept, size, isGrey, premultiplies); });
     mOrders.push_back({raster, mWorkers.Submit(std::move(job))});
     raster->isOrdered = true;
-    ++mRasterCount;
 }
 
 }  // namespace Engine

@@ -23,9 +23,6 @@ public:
     // None while there is nothing to show. Good until the next call.
     Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey);
 
-    // How many rasters were made or ordered so far.
-    int RasterCount() const { return mRasterCount; }
-
 private:
     struct Raster {
         glm::ivec2 size;
@@ -57,7 +54,6 @@ private:
     bool mPremultiplies;
     bool mIsExact = false;
     std::chrono::steady_clock::duration mTimeSpent{};
-    int mRasterCount = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;
     RasterWorkers mWorkers;
