@@ -74,6 +74,7 @@ SpritePtr SpriteList::Build(const std::string& name) const {
     std::vector<pugi::xml_node> elements(sprite.begin(), sprite.end());
     if (elements.empty()) elements.push_back(sprite);
     std::vector<Layer> layers;
+    layers.reserve(elements.size());
     for (const pugi::xml_node element : elements) layers.push_back(ReadLayer(element));
 
     Drawing drawing{.box = {{0, 0}, layers.front().drawing.box.Size()}};

@@ -101,6 +101,7 @@ std::vector<PlacedGraphic> StageGraphics(const Camera& camera) {
     std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first.Key(); });
 
     std::vector<PlacedGraphic> sorted;
+    sorted.reserve(ranked.size());
     for (const auto& entry : ranked) sorted.push_back(*entry.second);
     return sorted;
 }

@@ -57,7 +57,10 @@ std::string ClassicNotation(double x) {
     static const std::vector<std::string> numberSuffixes = InitStrings();
     if (!std::isfinite(x)) return NonFiniteText(x);
     size_t power = 0;
-    for (; x >= 1000; x /= 1000) ++power;
+    while (x >= 1000) {
+        x /= 1000;
+        ++power;
+    }
     return WithThreeDigits(x) + numberSuffixes[power];
 }
 

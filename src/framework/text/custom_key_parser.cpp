@@ -29,7 +29,7 @@ std::string CustomKeyParser::FindKeyWordInKey(std::string key) {
 
         const std::string inner = key.substr(open + 2, close - open - 2);
         const std::string text = LM::Get(inner);
-        key = ReplaceAll(key, "#{" + inner + "}", text);
+        key = ReplaceAll(key, key.substr(open, close - open + 1), text);
         if (text.empty()) break;
     }
     return key;

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -31,7 +32,7 @@ void DrawList::Clear() {
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
-    const auto byte = [](float value) { return static_cast<uint8_t>(UnitRange(value) * UINT8_MAX + 0.5f); };
+    const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(UnitRange(value) * UINT8_MAX)); };
     const float weight = mPremultiplies ? UnitRange(color.a) : 1;
     const float cover = mPremultiplies && blend == TBlend::EAdd ? 0 : color.a;
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(cover)};
