@@ -22,6 +22,7 @@ struct ClientVersion {
     int32_t mMinor = 0;
     int32_t mBuild = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 of a defaulted comparison for a pointer.
     auto operator<=>(const ClientVersion&) const = default;
 };
 

@@ -10,8 +10,8 @@ enum class NotificationMsg {
     ContextStackChange = 5,
     LimitGiftFailedUpdate = 6,
     USER_MSG = 8,
-    __EVENT1 = 9,   // NOLINT(bugprone-reserved-identifier): the ids keep their names.
-    __EVENT2 = 10,  // NOLINT(bugprone-reserved-identifier)
+    __EVENT1 = 9,
+    __EVENT2 = 10,
     GOLD = 11,
     GEM = 12,
     LEVEL = 13,

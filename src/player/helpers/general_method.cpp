@@ -152,6 +152,7 @@ void DestroyChild(Node& parent) {
 
 std::vector<Ref<Node>> LoadMainPrefabs(int count, const std::string& resName) {
     std::vector<Ref<Node>> roots;
+    roots.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) roots.push_back(BundleMgr::LoadBundleAsset(XConsts::Prefabs_Main + resName));
     return roots;
 }
