@@ -12,9 +12,10 @@
 
 namespace {
 
+// As the game's own folder: a relative XDG_DATA_HOME counts as unset.
 std::filesystem::path DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "quellstar-server";
+    if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "quellstar-server";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/quellstar-server";
 }
