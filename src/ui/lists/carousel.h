@@ -59,6 +59,7 @@ public:
     template <std::derived_from<CarouselItem> T>
     void Init(int defaultID, const std::vector<Ref<T>>& pages) {
         std::vector<FScollObject> records;
+        records.reserve(pages.size());
         for (const Ref<T>& page : pages) records.push_back(RecordOf(page->GetNode(), static_cast<int>(records.size())));
         Replace(defaultID, std::move(records));
     }

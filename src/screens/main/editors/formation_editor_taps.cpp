@@ -27,7 +27,7 @@ void FormationEditor::OnCardClick(int32_t id) {
     const int32_t selected = mCurSelectedIdInThePackage;
     if (mCurSelectedIndex != KNone) {
         Place(id, mCurSelectedIndex);
-    } else if (selected == KNone) {
+    } else if (selected == KNone) {  // NOLINT(bugprone-branch-clone): the last branch comes after two others.
         return SelectCard(id);
     } else if (Uses(selected)) {
         Place(id, GetXItemIndex(selected));
