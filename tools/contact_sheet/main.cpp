@@ -57,6 +57,7 @@ std::vector<SpritePtr> PoseSteps(const Model& model, const Options& options) {
         crop = {glm::min(crop.min, bounds.min), glm::max(crop.max, bounds.max)};
     }
     std::vector<SpritePtr> sprites;
+    sprites.reserve(poses.size());
     for (const Pose& pose : poses) sprites.push_back(std::make_shared<DrawnSprite>(model.name, DrawPose(pose, crop)));
     return sprites;
 }
