@@ -35,6 +35,7 @@ class RunningBattle final : public SkillBattle {
     template <class Unit>
     static std::vector<SkillUnit*> UnitsOf(const std::vector<Ref<Unit>>& side) {
         std::vector<SkillUnit*> units;
+        units.reserve(side.size());
         for (Unit* unit : side) units.push_back(unit);
         return units;
     }

@@ -55,8 +55,9 @@ void HeroContainer::CalculateHeroItemPos() {
     const bool isSpread = count > 2;
     mHeroParent->SetEnabled(isSpread);
     if (isSpread) {
-        const auto gap =
-            static_cast<float>(static_cast<int>(std::floor(KHeroConWidth - KCardWidth * count)) / (count + 1));
+        // A whole number of pixels.
+        const int wholeGap = static_cast<int>(std::floor(KHeroConWidth - KCardWidth * count)) / (count + 1);
+        const auto gap = static_cast<float>(wholeGap);
         mHeroParent->SetPadding({.left = gap});
         mHeroParent->SetSpacing(gap);
         return;

@@ -21,7 +21,7 @@ public:
 
     // Makes the first row the last, in the list and under its parent.
     Row& RecycleOldest() {
-        std::ranges::rotate(mRows, mRows.begin() + 1);
+        std::rotate(mRows.begin(), mRows.begin() + 1, mRows.end());
         mRows.back()->GetNode().SetAsLastSibling();
         return *mRows.back();
     }
