@@ -1,6 +1,7 @@
 #include "screens/campaign/campaign_fixture.h"
 #include "screens/campaign/pack_show/xpack_reward_show_item.h"
 #include "support/error_log.h"
+#include "ui/widgets/newbie_rect.h"
 
 namespace {
 
@@ -210,6 +211,32 @@ TEST_F(PackTest, TheChosenLeaderStaysInTheCentre) {
     EXPECT_TRUE(Sees("mTraCenterForHero/Maren*"));
     Click("CONTINUE");
     EXPECT_TRUE(Sees("XMenu/CARDS/NewbieRect"));
+}
+
+// The first-purchase hint waits for the guide, and its arrow, over a whole bounce, stays clear of the section's title.
+TEST_F(PackTest, TheFirstPurchaseHintWaitsForTheGuideAndKeepsItsArrowBelowTheTitle) {
+    StartBeginner([](Msg::RoleInfo& record) {
+        record.set_guidebits(Msg::EGuide_ChooseHero);
+        record.set_gem(600);
+    });
+    EXPECT_TRUE(Sees("XMenu/CARDS/NewbieRect"));
+    EXPECT_FALSE(Sees("XStore/NewbieRect"));
+
+    for (const Msg::TGuideBit step : {Msg::EGuide_SetLeader, Msg::EGuide_StartCampaign, Msg::EGuild_Upgrade}) {
+        Role().SetGuideBitDone(step);
+    }
+    Click("XMenu/CARDS");
+    Click("XMenu/STORE");
+    Until("XStore/NewbieRect");
+    const Ref<Node> arrow = Find<NewbieRect>("XStore/NewbieRect")->mArrowParent;
+    const Ref<Node> title = Find("XStore/PACKS")->Parent();
+    for (int frame = 0; frame < 30; ++frame) {
+        Wait(1.0f / 30);
+        const std::optional<Rect> arrowBox = Engine::VisibleRect(*arrow->Child(0));
+        const std::optional<Rect> titleBox = Engine::VisibleRect(*title);
+        ASSERT_TRUE(arrowBox && titleBox);
+        EXPECT_TRUE(arrowBox->Intersection(*titleBox).IsEmpty()) << "frame " << frame;
+    }
 }
 
 TEST_F(PackTest, ALeadersPackAfterAClosedTimedPackShowsNoEndTime) {

@@ -12,6 +12,9 @@ REGISTER_COMPONENT(XStore);
 
 namespace {
 
+// The guide's arrow with its bounce, less the section title's gap that already lies above the packs.
+constexpr float KPromptArrowRoom = 130;
+
 bool IsOnSale(int32_t chestId) {
     const ChestRow pack = CfgMgr::GetRecordById<Config::chest>(chestId);
     return pack && XRole::instance()->RoleInfo()->level() >= pack->need_level();
@@ -38,7 +41,18 @@ void XStore::Refresh() {
     RefreshBasePacks();
     UpdateDustStoreCoinInfo();
     RefreshLeaderPacks();
-    General::RefreshPrompt(XRole::instance()->CanShowBasePackNewbieRect(), *mPrompt);
+    RefreshBasePackPrompt();
+}
+
+// The first-purchase hint waits until the guide is done, so that one arrow shows at a time. While it shows, the base
+// packs move down to give its arrow room below the section's title.
+void XStore::RefreshBasePackPrompt() {
+    const XRole& role = *XRole::instance();
+    const bool isPrompt = role.CanShowBasePackNewbieRect() && role.CurGuideBit() == Msg::EGuide_None;
+    General::RefreshPrompt(isPrompt, *mPrompt);
+    if (const Ref<LayoutGroup> row = mListBasePacks.front()->GetNode().Parent()->Get<LayoutGroup>()) {
+        row->SetPadding({0, isPrompt ? KPromptArrowRoom : 0, 0, 0});
+    }
 }
 
 // Packs and cells pair by position, so a pack that is not on sale leaves its cell hidden.

@@ -31,6 +31,7 @@ private:
     void RefreshTimedPacks();
     void RefreshBasePacks();
     void RefreshLeaderPacks();
+    void RefreshBasePackPrompt();
     void EventSettings();
     void EventOk();
 
