@@ -49,7 +49,7 @@ TEST_F(GameConfig, FeedingAHeroCostsGoldOnceTheGuideIsDone) {
 }
 
 TEST_F(GameConfig, NamesAndCaptions) {
-    EXPECT_EQ(XGameConst::GetElementAffinityName(Msg::ERed), "Fire AFFINITY");
+    EXPECT_EQ(XGameConst::GetElementAffinityName(Msg::ERed), "Fire Affinity");
     EXPECT_EQ(XGameConst::GetElementAffinityDesc(Msg::EBlue),
               "+100% bonus damage against Fire heroes -50% damage against Nature heroes");
     EXPECT_EQ(XGameConst::GetElementAffinityDesc(Msg::EYellow), "+100% bonus damage against Moon heroes");
