@@ -119,7 +119,9 @@ void CreateOrEditorGuildItem::RefreshLabel() {
     mNameLabel->SetText(CharactersLeft(*mGuildName, "MAX_CHARACTERSFMT", "max {0} characters"));
     mTagLabel->SetText(CharactersLeft(*mGuildTag, "CHARACTERS_LEFTFMT", "{0} character left"));
     mDesLabel->SetText(CharactersLeft(*mGuildDes, "MAX_CHARACTERS_LEFTFMT", "max {0} character left"));
+    // The tag's preview under the emblem waits for a tag, so that no empty pill shows.
     mGuildTagLabel->SetText(mGuildTag->GetText());
+    mGuildTagLabel->GetNode().Parent()->SetActive(!mGuildTag->GetText().empty());
 }
 
 void CreateOrEditorGuildItem::SetIcon(int32_t iconIndex) {
