@@ -179,7 +179,10 @@ std::string BattleUI::WaveText() const {
 void BattleUI::ReqEndBattle(bool isWin, int roundNums, int lootNums) {
     if (std::exchange(mHasReqEndBattle, true)) return;
     const auto showResult = [this, isWin](const Msg::EndBattleA& answer) {
+        // Once the result is in there is nothing left to pause, and the victory's veil would show both through it.
+        mPauseBtn->SetActive(false);
         if (isWin) {
+            mCustomsTopLabel->SetActive(false);
             Windowing::ShowForm("EndBattleUIForm")->InitUIForm(answer);
         } else {
             ShowDefeat();
