@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    static constexpr double KLongestFrame = 3 * 1000 / Time::KFramesPerSecond;
+    static constexpr double KLongestFrame = 3 * 1000.0 / Time::KFramesPerSecond;
     // A second: the fade and the swing that a window opens with, and the server's answer that some wait for.
     static constexpr int KFramesOfAnOpening = Time::KFramesPerSecond;
 
@@ -40,7 +40,7 @@ private:
         Input::FeedPointerUp(Testing::FlipY(point));
         double longest = 0;
         for (int frame = 0; frame < KFramesOfAnOpening; ++frame) {
-            GameDriver::BeforeFrame();
+            GameDriver::BeforeFrame();  // NOLINT(bugprone-parent-virtual-call): the frame as the game has it.
             const double start = ThreadMilliseconds();
             GetApplication().Step();
             Draw();
@@ -54,7 +54,8 @@ private:
     std::vector<std::string> NewWindows() {
         std::vector<std::string> names;
         for (const auto& form : GetApplication().GetWorld().FindAll<Windowing::BaseUIForm>()) {
-            const std::string name = Engine::TypeName(typeid(*form));
+            const Windowing::BaseUIForm& shown = *form;
+            const std::string name = Engine::TypeName(typeid(shown));
             if (form->IsShown() && mSeen.insert(name).second) names.push_back(name);
         }
         return names;

@@ -29,12 +29,12 @@ void OutlineTheStage() {
     band->mPoints.push_back(corners.front());
     band->mWidth = 0.4f;
     band->SetStageOrder(-1);
-    band->SetColor(Color(0.95f, 0.78f, 0.38f));
+    band->SetColor(Color{0.95f, 0.78f, 0.38f});
     const Ref<Engine::Line> patch = Node::Create("Patch", stage.Get())->Add<Engine::Line>();
     patch->mPoints = corners;
     patch->mIsFilled = true;
     patch->SetStageOrder(-1);
-    patch->SetColor(Color(0.1f, 0.08f, 0.25f).WithAlpha(0.35f));
+    patch->SetColor(Color{0.1f, 0.08f, 0.25f}.WithAlpha(0.35f));
 }
 
 void Show(const Request& request) {
