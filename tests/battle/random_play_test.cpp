@@ -65,7 +65,7 @@ TEST_P(BattleRandomPlay, EveryBattleComesToAnEnd) {
 
     const std::vector<BattleRow> stages = Stages();
     for (int battle = 0; battle < KBattlesPerShard; ++battle) {
-        const BattleRow stage = stages[(shard + battle * KShards) % stages.size()];
+        const BattleRow& stage = stages[(shard + battle * KShards) % stages.size()];
         SCOPED_TRACE(stage->id());
         UntilOpen(stage->campaign_id());
         bot.Start(stage->id(), battle % 2 == 1);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "fixtures/ui_test.h"
 
 namespace {
@@ -28,8 +30,8 @@ TEST_F(LayoutGroupTest, PlacesItsActiveChildren) {
         {"Grid", R"(cell="100 100" rows="2")", {100, 200}, {{0, 50}, {0, -50}}},
     };
     for (const auto& [element, attributes, size, positions] : cases) {
-        SCOPED_TRACE(element + " " + attributes);
-        const Ref<Node> group = ShowXml("<" + element + " " + attributes + ">" + children + "</" + element + ">");
+        SCOPED_TRACE(fmt::format("{} {}", element, attributes));
+        const Ref<Node> group = ShowXml(fmt::format("<{0} {1}>{2}</{0}>", element, attributes, children));
         EXPECT_EQ(group->Size(), size);
         EXPECT_EQ(ChildPositions(*group), positions);
     }
