@@ -33,6 +33,7 @@ TEST_F(Files, MoreChunkedReadsThanWorkersAllFinishWithTheirOwnBytes) {
         MainThreadQueue::QueueOnMainThread([&read, path, bytes] { read[path] = bytes; });
     };
     std::vector<std::shared_ptr<FileLoader>> readers;
+    readers.reserve(written.size());
     for (const auto& [path, bytes] : written) ASSERT_TRUE(FileLoader::WriteAllBytes(path, bytes));
     for (const auto& [path, bytes] : written) readers.push_back(FileLoader::AsyncReadFile(path, finish, {}));
 
