@@ -65,6 +65,7 @@ protected:
     // The id on each card; 0 for one that is not shown.
     static std::vector<int32_t> IdsOn(const std::vector<Ref<XItem>>& cards) {
         std::vector<int32_t> ids;
+        ids.reserve(cards.size());
         for (const Ref<XItem>& card : cards) ids.push_back(card->IsShown() ? card->mId : 0);
         return ids;
     }

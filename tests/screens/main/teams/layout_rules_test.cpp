@@ -71,6 +71,7 @@ TEST_F(LayoutRulesTest, TheHeroSlotsComeFirstAndStandFromLeftToRightAsZeroThreeF
     }
     std::ranges::sort(fromLeft);
     std::vector<int> order;
+    order.reserve(fromLeft.size());
     for (const auto& [x, slot] : fromLeft) order.push_back(slot);
     EXPECT_THAT(order, testing::ElementsAre(0, 3, 4, 2, 1));
 
