@@ -68,7 +68,7 @@ TEST_F(LoginTest, ANewDeviceLogsInWithARisingBarAndKeepsItsAccount) {
         return CountSeen<Msg::StartBattleR>() > 0;
     });
     EXPECT_TRUE(std::ranges::is_sorted(progress));
-    progress.erase(std::ranges::unique(progress).begin(), progress.end());
+    progress.erase(std::unique(progress.begin(), progress.end()), progress.end());
     EXPECT_THAT(progress, testing::Pointwise(testing::FloatNear(0.001f), {0.0f, 0.1f, 0.2f, 0.4f, 0.5f, 0.6f, 1.0f}));
 
     std::vector<Msg::MsgType> types = Proxy().Seen().Types();
