@@ -37,6 +37,19 @@ PayloadExample Example(const char* fields, const char* hex) {
     return {Message::default_instance(), fields, hex};
 }
 
+// The example's fields as a message of its type; a typo in the fields fails the test.
+std::unique_ptr<google::protobuf::Message> Parsed(const PayloadExample& example) {
+    std::unique_ptr<google::protobuf::Message> message(example.mPrototype.New());
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(example.mFields, message.get()));
+    return message;
+}
+
+void ExpectBytesReadAs(const PayloadExample& example, const google::protobuf::Message& expected) {
+    const std::unique_ptr<google::protobuf::Message> read(example.mPrototype.New());
+    ASSERT_TRUE(ParsePayload(FromHex(example.mHex), *read));
+    EXPECT_TRUE(Equals(*read, expected));
+}
+
 // Both ends share the schema, so only fixed bytes catch a shifted id or field number.
 TEST(Wire, PayloadsHaveTheirFixedBytes) {
     using namespace Msg;
@@ -111,13 +124,9 @@ TEST(Wire, PayloadsHaveTheirFixedBytes) {
     };
     for (const PayloadExample& example : examples) {
         SCOPED_TRACE(example.mPrototype.GetTypeName());
-        const std::unique_ptr<google::protobuf::Message> written(example.mPrototype.New());
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(example.mFields, written.get()));
+        const std::unique_ptr<google::protobuf::Message> written = Parsed(example);
         EXPECT_EQ(ToHex(PackPayload(*written)), example.mHex);
-
-        const std::unique_ptr<google::protobuf::Message> read(example.mPrototype.New());
-        ASSERT_TRUE(ParsePayload(FromHex(example.mHex), *read));
-        EXPECT_TRUE(Equals(*read, *written));
+        ExpectBytesReadAs(example, *written);
     }
 }
 
@@ -131,11 +140,7 @@ TEST(Wire, UnpackedListsReadAsPackedOnes) {
     };
     for (const PayloadExample& example : examples) {
         SCOPED_TRACE(example.mPrototype.GetTypeName());
-        const std::unique_ptr<google::protobuf::Message> expected(example.mPrototype.New());
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(example.mFields, expected.get()));
-        const std::unique_ptr<google::protobuf::Message> read(example.mPrototype.New());
-        ASSERT_TRUE(ParsePayload(FromHex(example.mHex), *read));
-        EXPECT_TRUE(Equals(*read, *expected));
+        ExpectBytesReadAs(example, *Parsed(example));
     }
 }
 
