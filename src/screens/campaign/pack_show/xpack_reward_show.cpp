@@ -124,7 +124,7 @@ void XPackRewardShow::FlipRare(XPackRewardShowItem& cell) {
     cell.Flip();
     After(KRareSoundDelay, [] { PlaySound(XSoundConst::Sfx_se_ui_cardturngood); });
     // Looked up only now: a show whose answer came under a login screen plays before it was ever created.
-    After(mShakeDelay, [this] {
+    After(mShakeDelay, [] {
         const Ref<Node> camera = Node::FindInScene("Canvas/UICamera");
         if (camera) Tweens::Shake(*camera, {mShakeStrengthX, mShakeStrengthY, 0}, mShakeDuration, mShakeVibrato);
     });
