@@ -70,14 +70,11 @@ std::vector<Literal> LiteralsOf(const std::filesystem::path& file) {
             calls.push_back(CalleeBefore(code, i + 1));
         } else if (c == ')') {
             if (!calls.empty()) calls.pop_back();
-        } else if (code.compare(i, 2, "//") == 0) {
+        } else if (code.compare(i, 2, "//") == 0 || code.compare(i, 8, "#include") == 0) {
             skipTo("\n");
             --i;
         } else if (code.compare(i, 2, "/*") == 0) {
             skipTo("*/");
-        } else if (code.compare(i, 8, "#include") == 0) {
-            skipTo("\n");
-            --i;
         } else if (c == 'R' && i + 1 < code.size() && code[i + 1] == '"' && (i == 0 || !IsNamePart(code[i - 1]))) {
             const size_t open = code.find('(', i);
             skipTo(")" + code.substr(i + 2, open - i - 2) + "\"");
