@@ -1,5 +1,6 @@
 #include "screens/campaign/campaign_fixture.h"
 #include "screens/campaign/pack_show/xpack_reward_show_item.h"
+#include "screens/main/menu/xmenu.h"
 #include "support/error_log.h"
 #include "ui/widgets/newbie_rect.h"
 
