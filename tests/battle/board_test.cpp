@@ -127,6 +127,16 @@ TEST_F(BattleBoard, TwoLevelBallsClearBothTheirColours) {
     EXPECT_EQ(Board().GetBallNums(Msg::EGreen, 0), 7);
 }
 
+// The target ball is bound to the dragged one, so it merges once, and its level counts once.
+TEST_F(BattleBoard, TwoLevelBallsOfOneColourMergeAsOneGroup) {
+    Deal({"R", "", "..rr", "", "......R"});
+    const int comboBefore = Board().mTotalComboSumForLog;
+    mBot.DragBall({2, 2}, {3, 2});
+    Until([] { return Board().GetBallNums(Msg::ERed, 0) == 0; });
+    UntilMerged();
+    EXPECT_EQ(Board().mTotalComboSumForLog - comboBefore, 3);
+}
+
 TEST_F(BattleBoard, AFallThatMakesARunCascadesAndShowsTheCombo) {
     // The two green balls above the red run fall beside a third.
     Deal({"", "", "", "YGGR", "RRYG"});

@@ -106,8 +106,11 @@ void GridManager::_RefreshMergeDict() {
     for (const GridList& line : Lines()) AddRunsOfLine(line);
 }
 
+// Of two level balls of one colour, the target is bound to the dragged one and merges only in that one's group.
 void GridManager::AddLevelBallGroups() {
     for (const int index : std::exchange(mLevelBallIndexes, {})) {
+        const int boundTo = mGrids[index]->mIndexOfMergeToLevelBall;
+        if (boundTo != OneGrid::KUnbound && boundTo != index) continue;
         GridList group{mGrids[index]};
         for (const Ref<OneGrid>& grid : mGrids) {
             if (grid->mIndexOfMergeToLevelBall == index && grid->mIndex != index) group.push_back(grid);
