@@ -206,4 +206,33 @@ TEST_F(GuildEditor, SavesOrDropsTheLeadersChanges) {
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
+TEST_F(GuildJoining, AcceptedWhileAHeroIsLookedAtTheGuildPageWaitsForTheWindowsOverIt) {
+    StartVeteran();
+    auto ada = OtherPlayer("Ada");
+    Founds(ada, Msg::EJoinApplication);
+    ClickAndWait("GUILD");
+    Search("Night Owls");
+    Click("APPLY");
+    ClickAndWait("CONFIRM");
+    Click("GuildUIForm/back");
+    Click("mBtnRank");
+    ScrollTo("XPlayerProfile/slot1");
+    Click("XPlayerProfile/slot1");
+    Click("XheroDetails/mBottomParent/mBtnAwakenHero");
+
+    Msg::ClanResponseApplyR acceptance;
+    acceptance.set_applicationtime(ada.TakePushes().Last<Msg::ClanEventNotifyToClan>().e().time());
+    acceptance.set_opt(Msg::ERO_Agree);
+    Does<Msg::ClanResponseApplyA>(ada, acceptance);
+    Click("page/back");
+    EXPECT_FALSE(Sees("GuildMainUIForm"));
+    Click("XheroDetails/mBtnBack");
+    UntilIdle();
+    EXPECT_FALSE(Sees("XheroDetails"));
+    Click("XPlayerProfile/mBtnBack");
+    UntilIdle();
+    EXPECT_FALSE(Sees("XPlayerProfile"));
+    EXPECT_TRUE(Sees("Members 2/30"));
+}
+
 }  // namespace

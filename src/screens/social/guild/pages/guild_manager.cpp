@@ -26,6 +26,8 @@ void GuildManager::OnShown() {
     const bool isEditorWaiting = IsStacked("CreateOrEditorGuildItem");
     if (XRole::instance()->HasClan()) {
         if (isEditorWaiting || IsStacked("GuildMainUIForm") || IsStacked("GuildUIForm")) return;
+        mIsGuildPageDue = Windowing::UIManager::GetInstance()->ShowCurrentStackUIFormsCount() > 0;
+        if (mIsGuildPageDue) return CloseJoinWindows();
     } else if (isEditorWaiting) {
         using Header = JoinOrCreateGuildTopUIForm;
         return Windowing::ShowForm<Header>()->SetBtnState(Header::KCreateTab, true);
@@ -34,8 +36,15 @@ void GuildManager::OnShown() {
 }
 
 void GuildManager::OnHidden() {
+    mIsGuildPageDue = false;
     UINotificationCenter::Instance().RemoveEventHandlers(this);
     CloseJoinAndCreateUIForm();
+}
+
+void GuildManager::OnTick() {
+    if (!mIsGuildPageDue || Windowing::UIManager::GetInstance()->ShowCurrentStackUIFormsCount() > 0) return;
+    mIsGuildPageDue = false;
+    UpdateGuildUIForm();
 }
 
 void GuildManager::UpdateGuildUIForm() {

@@ -17,4 +17,8 @@ public:
 private:
     void OnShown() override;
     void OnHidden() override;
+    void OnTick() override;
+
+    // The player has joined a guild while a window lay over the tab; the guild page waits until that one is closed.
+    bool mIsGuildPageDue = false;
 };
