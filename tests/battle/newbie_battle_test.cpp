@@ -1,3 +1,5 @@
+#include "framework/scenes/director.h"
+#include "messages/wire.h"
 #include "support/driver/battle_bot.h"
 #include "support/game_test.h"
 
@@ -28,6 +30,35 @@ TEST_F(NewbieBattle, FollowingTheHandWinsIt) {
     bot.Finish();
     EXPECT_FALSE(Role().IsNewbieBattle());
     EXPECT_EQ(DifferencesAfterRelogin(), "");
+}
+
+// A record that is wrong or out of date can lead a player who has passed the newbie battle into it again, with a team
+// of a colour that its board never deals. Once a login brings the true record, the battle can be left.
+TEST_F(NewbieBattle, APlayerWhoHasPassedItCanLeaveItOnceTheRecordIsTrue) {
+    StartVeteran([](Msg::RoleInfo& record) {
+        Msg::Formation& team = *record.mutable_extend_info()->mutable_formations(0);
+        for (int slot = 1; slot < team.hero_ids_size(); ++slot) team.set_hero_ids(slot, 0);
+    });
+    Proxy().Tamper([](std::string& payload) {
+        if (Messages::PayloadType(payload) != Msg::TheRoleInfoA) return;
+        Msg::RoleInfoA answer;
+        ASSERT_TRUE(Messages::ParsePayload(payload, answer));
+        answer.mutable_info()->clear_passedfirstbattle();
+        payload = Messages::PackPayload(answer);
+    });
+    Restart();
+    UntilInGame();
+    ASSERT_TRUE(Obrim::Director::Instance().IsRunning(Obrim::SceneType::EScene_Battle));
+    EXPECT_TRUE(Sees("WAVE 1/2"));
+    EXPECT_FALSE(Sees("mPauseBtn"));
+
+    Proxy().Tamper({});
+    Relogin();
+    Click("mPauseBtn");
+    Click("mQuiltBattleBtn");
+    Until([] { return Obrim::Director::Instance().IsRunning(Obrim::SceneType::EScene_Main); });
+    UntilInGame();
+    EXPECT_TRUE(Sees("XMenu/PLAY"));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void BattleUI::OnCreated() {
     mResumBtnUI = mPauseBtnImages->GetSprite();
     mPauseBtnUI = BattleAssets::Sprite("PauseBattleBtn");
     mPauseBtn->mOnClick.Add(this, &BattleUI::Pause);
-    if (BattleFlow::IsNewbieCampaign()) mPauseBtn->SetActive(false);
+    mIsPauseHeldBack = BattleFlow::IsNewbieCampaign();
+    if (mIsPauseHeldBack) mPauseBtn->SetActive(false);
 
     mCustomsTipLabel->SetAlpha(1);
     mCustomsTipLabel->GetNode().SetLocalScale(0);
@@ -83,6 +84,12 @@ void BattleUI::OnStartMaskGone() {
 }
 
 // ---- The pause, which blocks the player and stops nothing
+
+void BattleUI::OnTick() {
+    if (!mIsPauseHeldBack || mHasReqEndBattle || XRole::instance()->IsNewbieBattle()) return;
+    mIsPauseHeldBack = false;
+    mPauseBtn->SetActive(true);
+}
 
 void BattleUI::Pause() {
     // Shown again from under a later window, it would lie in front while its buttons closed that window instead.

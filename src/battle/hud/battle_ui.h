@@ -35,6 +35,7 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFocus(bool hasFocus) override;
+    void OnTick() override;
 
     void Pause();
     void OnStartMaskGone();
@@ -60,6 +61,9 @@ private:
 
     // The counter is ahead of the stage, so an empty stage is no cleared wave.
     bool mIsWaveDue = true;
+    // The newbie battle has no pause button while it is still to be passed. A player whose record was wrong or out of
+    // date may be in it again, with a team that its board gives nothing to, and must be able to leave it.
+    bool mIsPauseHeldBack = false;
     // The victory's report is scheduled; a report has been sent.
     bool mHasReqEnd = false;
     bool mHasReqEndBattle = false;
