@@ -3,7 +3,9 @@
 
 namespace {
 
-// Asks a player who still has the name given at the first login for one of their own. Only a rename closes it.
+// Asks a player who still has the name given at the first login for one of their own. Only a rename closes it, unless
+// the server refuses one: the first rename is free, so a record that is out of date may have opened it, and a player
+// who cannot pay must not be held in it. It comes again at the next entry into the main screen.
 class ReNameUIForm final : public Windowing::PopUpForm {
 public:
     void ListFields(Fields& fields) override { fields.Required(NAMED(mInput, mDes, mSureBtn, mCloseBtn)); }
@@ -30,7 +32,10 @@ private:
 
     void Confirm() {
         if (mInput->GetText().empty()) return;
-        XRole::instance()->ReqRoleRename(mInput->GetText(), {this, &ReNameUIForm::OnRenamed});
+        const auto offerClose = [this](TFailure failure) {
+            if (failure == TFailure::ERefused) mCloseBtn->SetActive(true);
+        };
+        XRole::instance()->ReqRoleRename(mInput->GetText(), {this, &ReNameUIForm::OnRenamed, offerClose});
     }
 
     void OnRenamed() {

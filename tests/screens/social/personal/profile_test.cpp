@@ -1,3 +1,4 @@
+#include "messages/wire.h"
 #include "screens/main/menu/xmenu.h"
 #include "screens/social/personal/personal_test.h"
 #include "screens/social/profile/xplayer_profile.h"
@@ -290,6 +291,33 @@ TEST_F(ProfileTest, TheRenameWindowClosesOnceTheRecordShowsARenameWhoseAnswerWas
     Until([this] { return !Sees("ReNameUIForm"); }, "the rename window has closed");
     EXPECT_EQ(Role().RoleInfo()->name(), "Quillon Ash");
     EXPECT_EQ(Role().GetItemNum(Msg::EGem), 40);
+}
+
+// A record that wrongly shows no rename opens the window, and the server asks gems for the rename that the player
+// lacks.
+TEST_F(ProfileTest, ARefusedRenameLetsTheWindowBeClosed) {
+    StartVeteran([](Msg::RoleInfo& record) {
+        record.set_renametimes(1);
+        record.set_gem(40);
+    });
+    Proxy().Tamper([](std::string& payload) {
+        if (Messages::PayloadType(payload) != Msg::TheRoleInfoA) return;
+        Msg::RoleInfoA answer;
+        ASSERT_TRUE(Messages::ParsePayload(payload, answer));
+        answer.mutable_info()->clear_renametimes();
+        payload = Messages::PackPayload(answer);
+    });
+    Restart();
+    UntilInGame();
+    Until("ReNameUIForm");
+    EXPECT_FALSE(Sees("ReNameUIForm/mCloseBtn"));
+    Fill("ReNameUIForm/mInput", "Quillon Ash");
+    Click("ReNameUIForm/mSureBtn");
+    Click("ReNameUIForm/mCloseBtn");
+    Until([this] { return !Sees("ReNameUIForm"); }, "the rename window has closed");
+    Click("XMenu/PLAY");
+    EXPECT_EQ(Role().GetItemNum(Msg::EGem), 40);
+    EXPECT_NE(Role().RoleInfo()->name(), "Quillon Ash");
 }
 
 }  // namespace
