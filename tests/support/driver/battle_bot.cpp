@@ -121,6 +121,7 @@ void BattleBot::PlayTurn() {
         case TStyle::EHint: return FollowHint();
         case TStyle::EGreedy: return PlayGreedily();
         case TStyle::ERandom: return PlayRandomly();
+        case TStyle::EYielding: return PlayYielding();
     }
 }
 
@@ -162,6 +163,21 @@ void BattleBot::PlayRandomly() {
         const std::vector<Swap> swaps = Board().IsOptState(TOptState::EOver) ? std::vector<Swap>() : MatchingSwaps();
         if (!swaps.empty() && Pick(2) == 0) DragBall(swaps.front().from, swaps.front().to);
     }
+}
+
+void BattleBot::PlayYielding() {
+    const auto heals = [](const Swap& swap) {
+        const auto isHeartMatched = [](GridXY ball, GridXY place) {
+            return Board().Grid(ball)->Type() == Msg::EHeart && MatchedBalls(ball, place) > 0;
+        };
+        return isHeartMatched(swap.from, swap.to) || isHeartMatched(swap.to, swap.from) ||
+               Board().Grid(swap.from)->IsLevelBall() || Board().Grid(swap.to)->IsLevelBall();
+    };
+    std::vector<Swap> swaps = MatchingSwaps();
+    std::erase_if(swaps, heals);
+    if (swaps.empty()) return Fidget();
+    const Swap swap = swaps[Pick(swaps.size())];
+    DragBall(swap.from, swap.to);
 }
 
 // A tap on a card, an enemy or a ball.

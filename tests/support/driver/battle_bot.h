@@ -19,6 +19,8 @@ public:
         EHint,    // Waits for the hint hand and does what it shows.
         EGreedy,  // Makes the best swaps that it sees, several a turn, and fires every ready skill.
         ERandom,  // Makes any matching swap, and taps cards, enemies and balls at any moment.
+        // Makes swaps that heal nobody, as a player does who wants a battle over that the team cannot win.
+        EYielding,
     };
     enum class TOutcome { EWon, ELost };
 
@@ -65,6 +67,7 @@ private:
     void FollowHint();
     void PlayGreedily();
     void PlayRandomly();
+    void PlayYielding();
     void Fidget();
     int Pick(size_t count) { return static_cast<int>(mRandom() % count); }
 

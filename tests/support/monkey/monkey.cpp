@@ -68,7 +68,8 @@ Monkey::Monkey(MonkeyOptions options)
       mDice(mOptions.seed),
       mGame({.dataDir = mOptions.dataDir, .seed = mOptions.seed}),
       mMischief(mGame, mDice.Seed()),
-      mBot(mGame, BattleBot::TStyle::EGreedy, mDice.Seed()) {}
+      mBot(mGame, BattleBot::TStyle::EGreedy, mDice.Seed()),
+      mYieldingBot(mGame, BattleBot::TStyle::EYielding, mOptions.seed) {}
 
 void Monkey::Play(int actions) {
     if (mActionCount == 0) LogIn();
@@ -121,7 +122,7 @@ void Monkey::PlayRound(int actions) {
 
 void Monkey::Act() {
     if (Input::Focus() && !mDice.OneIn(3)) return UseKeyboard();
-    if (BattleBot::IsTurn() && mDice.OneIn(2)) return PlayTurn();
+    if (BattleBot::IsTurn() && mDice.OneIn(2)) return PlayTurn(mBot);
 
     enum TAction { ETap, EDoubleTap, EBlindTap, EDrag, EHold, EWheel, EKeyboard };
     switch (mDice.Weighted(std::array{66, 8, 8, 10, 1, 6, 1})) {
@@ -208,9 +209,9 @@ void Monkey::UseKeyboard() {
 }
 
 // Chance alone would hardly ever win a battle.
-void Monkey::PlayTurn() {
+void Monkey::PlayTurn(BattleBot& bot) {
     mOptions.journal(fmt::format("{}: turn", mActionCount));
-    mBot.PlayTurn();
+    bot.PlayTurn();
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -232,7 +233,7 @@ void Monkey::FindWayHome() {
         } else if (Input::Focus()) {
             UseKeyboard();
         } else if (BattleBot::IsTurn() && !mDice.OneIn(4)) {
-            PlayTurn();
+            PlayTurn(step < KMostStepsHome / 2 ? mBot : mYieldingBot);
         } else {
             TapTargetOf(wayOut, KExitLikingGoingHome, 1);
         }

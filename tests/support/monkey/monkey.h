@@ -57,7 +57,7 @@ private:
     void HoldSomewhere();
     void TurnWheel();
     void UseKeyboard();
-    void PlayTurn();
+    void PlayTurn(BattleBot& bot);
     Vec2 AnyPoint();
 
     void FindWayHome();
@@ -69,6 +69,9 @@ private:
     GameDriver mGame;
     Mischief mMischief;
     BattleBot mBot;
+    // For a battle that is still going late on the way home: the newbie battle has no pause, and a team that a wrong
+    // record let the player change may be unable to win it. It can still be lost.
+    BattleBot mYieldingBot;
     Curiosity mCuriosity;
     int mActionCount = 0;
     std::set<std::string> mOpenedWindows;
