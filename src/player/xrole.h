@@ -416,8 +416,10 @@ private:
     void HandleDelFriendNotify(const Msg::DelFriendNotify& push);
 
     Task IE_ReqMailList(Reply<Msg::MailListA> reply);
-    Task IE_ReqRecvMail(const Msg::MailItem& mail, Msg::TRequestOpt opt, Reply<Msg::RecvMailA> reply);
+    Task IE_ReqRecvMail(Msg::MailItem mail, Msg::TRequestOpt opt, Reply<Msg::RecvMailA> reply);
     Task IE_ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply);
+    // Nothing when the held mails are the server's; else why the inbox could not be fetched again.
+    TaskOf<std::optional<TFailure>> RefreshStaleInbox();
     void AppendMails(const Msg::MailItemList& mails);
     // The server took this many mails.
     void CountMailsTaken(int taken);

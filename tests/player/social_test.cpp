@@ -241,8 +241,10 @@ TEST_F(SocialTest, ClaimsBeforeTheInboxIsFetchedAgainKeepTheServersCount) {
     EXPECT_EQ(End(), "success");
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 
+    Role().ReqAdminAddGems(gift);
     Role().ReqMailList();
     UntilIdle();
+    ASSERT_FALSE(Role().mMails.empty());
     Relogin();
     Role().ReqAdminAddGems(gift);
     Role().ReqRecvMail(*Role().mMails.back(), Msg::ERO_Open, mSpy);

@@ -53,16 +53,36 @@ void XRole::ReqRecvMail(const Msg::MailItem& mail, Msg::TRequestOpt opt, Reply<M
     StartTask(IE_ReqRecvMail(mail, opt, std::move(reply)));
 }
 
-Task XRole::IE_ReqRecvMail(const Msg::MailItem& mail, Msg::TRequestOpt opt, Reply<Msg::RecvMailA> reply) {
+// A claim adds the rewards of the held mail, which may be spoiled if it came before the last player record: the inbox
+// comes again first.
+TaskOf<std::optional<TFailure>> XRole::RefreshStaleInbox() {
+    std::optional<TFailure> failure;
+    if (!isNeedRefreshInbox) co_return failure;
+    const std::function noteFailure = [&failure](TFailure why) { failure = why; };
+    const Reply<Msg::MailListA> fetched(this, nullptr, noteFailure);
+    co_await IE_ReqMailList(fetched);
+    co_return failure;
+}
+
+Task XRole::IE_ReqRecvMail(Msg::MailItem mail, Msg::TRequestOpt opt, Reply<Msg::RecvMailA> reply) {
+    const std::optional<TFailure> stale = co_await RefreshStaleInbox();
+    if (stale) co_return reply.Fail(*stale);
+    const auto fresh = std::ranges::find(mMails, mail.id(), &Msg::MailItem::id);
+    // Not the server's mail at all.
+    if (fresh == mMails.end()) co_return reply.Fail(TFailure::ELost);
+    mail = **fresh;
+
     Msg::RecvMailR request;
     request.set_id(mail.id());
     request.set_opt(opt);
-    const auto apply = [this, mail, opt](const auto&) {
+    // A lambda's own type would have no linkage in the frame.
+    const RequestSteps<Msg::RecvMailA>::Step apply = [this, mail, opt](const Msg::RecvMailA&) {
         if (const auto held = FindEqual(mMails, mail); held != mMails.end()) mMails.erase(held);
         if (opt == Msg::ERO_Open || opt == Msg::ERO_Agree) AddAwardItemList(mail.awarditems());
         CountMailsTaken(1);
     };
-    return Request(request, std::move(reply), {.mApply = apply});
+    const RequestSteps<Msg::RecvMailA> steps{.mApply = apply};
+    co_await Request(request, std::move(reply), steps);
 }
 
 void XRole::ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply) {
@@ -70,11 +90,14 @@ void XRole::ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply) {
 }
 
 Task XRole::IE_ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply) {
+    const std::optional<TFailure> stale = co_await RefreshStaleInbox();
+    if (stale) co_return reply.Fail(*stale);
+
     Msg::RecvMailAllR request;
     for (const MailPtr& mail : mMails) {
         if (mail->tag() != KTagNotCollected) request.add_ids(mail->id());
     }
-    const auto apply = [this](const Msg::RecvMailAllA& answer) {
+    const RequestSteps<Msg::RecvMailAllA>::Step apply = [this](const Msg::RecvMailAllA& answer) {
         for (const int32_t id : answer.recvedids()) {
             const auto held = std::ranges::find(mMails, id, &Msg::MailItem::id);
             if (held == mMails.end()) continue;
@@ -84,7 +107,8 @@ Task XRole::IE_ReqRecvALLMail(Reply<Msg::RecvMailAllA> reply) {
         }
         CountMailsTaken(answer.recvedids_size());
     };
-    return Request(request, std::move(reply), {.mApply = apply});
+    const RequestSteps<Msg::RecvMailAllA> steps{.mApply = apply};
+    co_await Request(request, std::move(reply), steps);
 }
 
 void XRole::HandleNewMailNotify(const Msg::NewMailNotify& push) {

@@ -20,6 +20,16 @@ protected:
         UntilReady("RewardUIForm/mDes");
     }
     std::string Description() { return TextOf("RewardUIForm/mDes"); }
+
+    // The inbox stays open through a new login, so the mails on it are spoiled ones until they are fetched again.
+    void HoldSpoiledMailsThroughANewLogin() {
+        Proxy().Rewrite<Msg::MailListA>([isFirst = true](Msg::MailListA& answer) mutable {
+            if (!std::exchange(isFirst, false)) return;
+            for (Msg::MailItem& mail : *answer.mutable_maillist()->mutable_items()) mail.clear_awarditems();
+        });
+        OpenInbox();
+        Relogin();
+    }
 };
 
 TEST_F(InboxTest, AMailIsClaimedByItsButtonAndTheBadgeFollows) {
@@ -63,6 +73,21 @@ TEST_F(InboxTest, AfterANewLoginTheInboxIsTheServersAgain) {
     EXPECT_EQ(Count("mOpenBtn"), 1);
     EXPECT_EQ(TextOf("MailItem/mSum") + " " + TextOf("MailItem/mName"), "100 Gem");
     Send("mAKeyRecBtn");
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+}
+
+TEST_F(InboxTest, ClaimingAllAfterANewLoginPaysWhatTheServerPays) {
+    HoldSpoiledMailsThroughANewLogin();
+    Send("mAKeyRecBtn");
+    UntilIdle();
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+}
+
+TEST_F(InboxTest, ClaimingOneAfterANewLoginPaysWhatTheServerPays) {
+    HoldSpoiledMailsThroughANewLogin();
+    Click("Welcome to Quellstar");
+    Click("mClaimBtn");
+    UntilIdle();
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
