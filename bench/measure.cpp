@@ -122,6 +122,16 @@ Comparison Compare(const std::function<void()>& ours, const std::function<void()
     return {Median(ourTimes), Median(yardstickTimes), "ms"};
 }
 
+Comparison CompareTimed(const std::function<double()>& ours, const std::function<double()>& yardstick, int rounds) {
+    std::vector<double> ourTimes;
+    std::vector<double> yardstickTimes;
+    for (int round = 0; round < rounds; ++round) {
+        ourTimes.push_back(ours());
+        yardstickTimes.push_back(yardstick());
+    }
+    return {Median(ourTimes), Median(yardstickTimes), "ms"};
+}
+
 Probe::Probe(std::string name, Body body) : mName(std::move(name)) {
     Probes().emplace(mName, body);
 }
@@ -135,14 +145,17 @@ void Probe::Run(const std::string& name) {
     _exit(EXIT_FAILURE);
 }
 
-double RunInFreshProcess(const Probe& probe) {
+ProbeAnswer RunInFreshProcess(const Probe& probe) {
     const std::string command = fmt::format("exec /proc/{}/exe {} {}", getpid(), KProbeOption, probe.Name());
+    const auto start = std::chrono::steady_clock::now();
     std::FILE* output = popen(command.c_str(), "r");
     double kilobytes = 0;
+    // The probe answers at its goal, and only then ends.
     const bool hasAnswered = output && std::fscanf(output, "%lf", &kilobytes) == 1;
+    const std::chrono::duration<double, std::milli> untilAnswer = std::chrono::steady_clock::now() - start;
     const bool hasEnded = output && pclose(output) == 0;
     if (!hasAnswered || !hasEnded) throw Engine::EngineError("the probe " + probe.Name() + " failed");
-    return kilobytes / 1024;
+    return {kilobytes / 1024, untilAnswer.count()};
 }
 
 void ReadOnePixel(SDL_Renderer* renderer) {

@@ -61,6 +61,8 @@ double ThreadMilliseconds();
 Comparison Compare(
     const std::function<void()>& ours, const std::function<void()>& yardstick, int rounds = 101,
     const std::function<void()>& changeSides = [] {});
+// The same for work that times itself, and gives its milliseconds.
+Comparison CompareTimed(const std::function<double()>& ours, const std::function<double()>& yardstick, int rounds);
 
 // Something that is measured in a fresh process. Its body calls `reachGoal`, which ends the process on the spot.
 class Probe {
@@ -80,8 +82,14 @@ private:
 
 inline constexpr std::string_view KProbeOption = "--probe";
 
-// Runs it in a fresh process, and gives that one's peak memory in megabytes.
-double RunInFreshProcess(const Probe& probe);
+// What a probe that has run in a fresh process tells.
+struct ProbeAnswer {
+    double peakMegabytes;
+    // From the start of the process until its body reached the goal. The time that the system then takes to tear the
+    // process down is not counted.
+    double milliseconds;
+};
+ProbeAnswer RunInFreshProcess(const Probe& probe);
 
 // A whole frame of a windowed application. It ends by reading a pixel back, which waits for the drawing.
 void RunFrame(Engine::Application& application);

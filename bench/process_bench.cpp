@@ -57,12 +57,13 @@ double HeapMegabytes() {
 MEASURE(Start) {
     constexpr int KRounds = 15;
     Report(THeadline::EStartRatio, "start to first frame, against a bare SDL window",
-           Compare([] { RunInFreshProcess(KGameStart); }, [] { RunInFreshProcess(KBareStart); }, KRounds));
+           CompareTimed([] { return RunInFreshProcess(KGameStart).milliseconds; },
+                        [] { return RunInFreshProcess(KBareStart).milliseconds; }, KRounds));
 }
 
 MEASURE(PeakMemory) {
     Report(THeadline::EMemoryRatio, "peak memory after a battle and all five tabs, against that window",
-           {RunInFreshProcess(KGameSession), RunInFreshProcess(KBareStart), "MB"});
+           {RunInFreshProcess(KGameSession).peakMegabytes, RunInFreshProcess(KBareStart).peakMegabytes, "MB"});
 }
 
 // Nothing is drawn: textures have a budget, and would hide a leak among their megabytes.
