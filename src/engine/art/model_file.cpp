@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 #include "engine/resources/resource_files.h"
 
@@ -148,13 +151,36 @@ Rect PaintedBox(const Drawing& drawing) {
             glm::ceil(drawing.box.min + (cells.max + 1.0f) * cell)};
 }
 
+// A model is first read when a screen shows it, and its parts are many, so their boxes are found side by side.
+void FindPaintedBoxes(std::vector<Drawing>& drawings) {
+    constexpr unsigned KMostThreads = 4;
+    const size_t threadCount =
+        std::min<size_t>(drawings.size(), std::clamp(std::thread::hardware_concurrency() / 2, 1u, KMostThreads));
+    std::atomic<size_t> next = 0;
+    const auto findSome = [&] {
+        for (size_t index = next++; index < drawings.size(); index = next++) {
+            drawings[index].box = PaintedBox(drawings[index]);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t helper = 1; helper < threadCount; ++helper) helpers.push_back(std::async(std::launch::async, findSome));
+    findSome();
+    for (std::future<void>& helper : helpers) helper.get();
+}
+
 // Each group of the drawing is a slot, on the bone of its own name unless "data-bone" names another.
 void ReadParts(const ArtFile& svg, const Palette& palette, Model& model) {
+    std::vector<std::pair<std::string, size_t>> namesAndBones;
+    std::vector<Drawing> drawings;
     for (const pugi::xml_node group : svg.Root().children("g")) {
         const std::string name = svg.Text(group, "id");
-        const size_t bone = BoneNamed(svg, model, group.attribute("data-bone").as_string(name.c_str()));
-        Drawing drawing = ReadDrawing(svg, group, palette);
-        drawing.box = PaintedBox(drawing);
+        namesAndBones.emplace_back(name, BoneNamed(svg, model, group.attribute("data-bone").as_string(name.c_str())));
+        drawings.push_back(ReadDrawing(svg, group, palette));
+    }
+    FindPaintedBoxes(drawings);
+    for (size_t index = 0; index < drawings.size(); ++index) {
+        const auto& [name, bone] = namesAndBones[index];
+        Drawing& drawing = drawings[index];
         if (drawing.box.IsEmpty()) svg.Fail(fmt::format("the part \"{}\" paints nothing", name));
         const Vec2 corner = FlippedY(drawing.box).min;
         model.slots.push_back({name, bone, std::make_shared<DrawnSprite>(name, std::move(drawing)), corner});

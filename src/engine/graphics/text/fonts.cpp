@@ -1,9 +1,15 @@
 #include "engine/graphics/text/fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -28,8 +34,36 @@ struct FontCloser {
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
-FontPtr OpenFont(const char* file, int hinting) {
-    FontPtr font(TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(file, KMeasuringSize) : nullptr);
+// A font file in memory. Read from the file, every glyph would cost a seek and a read.
+class MappedFile {
+public:
+    explicit MappedFile(const char* file) {
+        const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        const bool hasBytes = descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0;
+        if (hasBytes)
+            mBytes = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        const int error = errno;
+        if (descriptor >= 0) close(descriptor);
+        if (!hasBytes || mBytes == MAP_FAILED)
+            throw EngineError(fmt::format("cannot read the font {}: {}", file, std::strerror(error)));
+        mSize = static_cast<size_t>(status.st_size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() { munmap(mBytes, mSize); }
+
+    SDL_RWops* Read() const { return SDL_RWFromConstMem(mBytes, static_cast<int>(mSize)); }
+
+private:
+    void* mBytes = MAP_FAILED;
+    size_t mSize = 0;
+};
+
+FontPtr OpenFont(const char* file, const MappedFile& bytes, int hinting) {
+    constexpr int KClosesStream = 1;
+    FontPtr font(TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFontRW(bytes.Read(), KClosesStream, KMeasuringSize)
+                                                  : nullptr);
     if (!font) throw EngineError(fmt::format("cannot open the font {}: {}", file, TTF_GetError()));
     TTF_SetFontHinting(font.get(), hinting);
     return font;
@@ -38,10 +72,13 @@ FontPtr OpenFont(const char* file, int hinting) {
 // One font file, open twice since drawing keeps changing its size.
 struct Face {
     explicit Face(const char* file)
-        : measuring(OpenFont(file, TTF_HINTING_NONE)), drawing(OpenFont(file, TTF_HINTING_LIGHT)) {}
+        : bytes(file),
+          measuring(OpenFont(file, bytes, TTF_HINTING_NONE)),
+          drawing(OpenFont(file, bytes, TTF_HINTING_LIGHT)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring.get(), code) != 0; }
 
+    MappedFile bytes;  // Read by both fonts for as long as they are open.
     FontPtr measuring;
     FontPtr drawing;
 };
