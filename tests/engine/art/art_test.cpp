@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr const char* KSquare = R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="$main"/></svg>)";
 constexpr const char* KArmParts = R"(<svg viewBox="-100 -100 200 200" fill="#00ff00">
@@ -128,6 +130,35 @@ TEST_F(Art, TracksPoseTheBones) {
     }
     const TrackState vanish{model->FindClip("vanish")};
     EXPECT_TRUE(model->PoseAt({&vanish, 1}).parts.empty());
+}
+
+// The boxes of many parts are found side by side, and each must stay with its own part.
+TEST_F(Art, EachPartOfAModelIsCroppedToWhatItPaints) {
+    constexpr int KParts = 12;
+    std::string parts = R"(<svg viewBox="-100 -100 200 200" fill="#00ff00">)";
+    for (int part = 0; part < KParts; ++part) {
+        parts += fmt::format(R"(<g id="p{}" data-bone="root"><rect x="{}" y="{}" width="{}" height="10"/></g>)", part,
+                             -90 + part * 14, 80 - part * 15, 4 + part);
+    }
+    Write("models/many.svg", parts + "</svg>");
+    Write("models/many.xml", R"(<Model rig="test_arm"/>)");
+
+    const ModelPtr model = LoadModel("many");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->slots.size(), size_t{KParts});
+    // The probe's cells are 200 / 96 units, and a cell of margin is added on each side.
+    constexpr float KMargin = 2 * 200.0f / 96 + 1;
+    for (int part = 0; part < KParts; ++part) {
+        const Slot& slot = model->slots[part];
+        EXPECT_EQ(slot.name, fmt::format("p{}", part));
+        const Vec2 painted(4 + part, 10);
+        const Vec2 size = slot.sprite->Size();
+        EXPECT_TRUE(size.x >= painted.x && size.x <= painted.x + 2 * KMargin) << slot.name << " " << size.x;
+        EXPECT_TRUE(size.y >= painted.y && size.y <= painted.y + 2 * KMargin) << slot.name << " " << size.y;
+        EXPECT_NEAR(slot.corner.x, -90 + part * 14, KMargin) << slot.name;
+        EXPECT_NEAR(slot.corner.y, -(80 - part * 15 + 10), KMargin) << slot.name;
+    }
+    EXPECT_THAT(mErrors, IsEmpty());
 }
 
 TEST_F(Art, EachEventFiresOnceARound) {
