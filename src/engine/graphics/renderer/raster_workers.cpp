@@ -1,5 +1,8 @@
 #include "engine/graphics/renderer/raster_workers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -21,6 +24,10 @@ std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job) {
 }
 
 void RasterWorkers::Work() {
+    // Rasters are made ahead of need, so they give way to the frame: to the main thread, and to a graphics driver that
+    // draws on the processor.
+    constexpr int KNiceness = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), KNiceness);
     while (true) {
         std::unique_lock lock(mMutex);
         mWakeUp.wait(lock, [this] { return mIsEnding || !mJobs.empty(); });
