@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "framework/debug/xdebug.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) try {
     Engine::StartLog(isVerbose);
 
     Engine::Application application({.icon = "Images/icon"});
+    // The game's own run is heard; the tools that drive it headless stay silent.
+    Engine::AudioPlayer::SetAudible(true);
     XDebug::EnableLog = isVerbose;
     const Game game(application.GetWorld(), options);
     application.Run();
