@@ -172,7 +172,7 @@ TEST_P(RendererTest, PicturesShareACallAcrossOthersOnlyWhereTheyDoNotOverlap) {
 }
 
 TEST_P(RendererTest, TextureMemoryStaysWithinItsBudget) {
-    constexpr int64_t KBudget = 72 << 20;  // One shared page, but not two.
+    constexpr int64_t KBudget = 40 << 20;  // The small shared page and four of the large pictures.
     Engine::TexturePages& pages = GetRenderer().Resources().pages;
     pages.SetBudget(KBudget);
     AddSprite(Vec3(0), {100, 100}, mSprite);

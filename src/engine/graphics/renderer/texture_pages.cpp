@@ -12,9 +12,9 @@
 namespace Engine {
 namespace {
 
-// Large enough for most of a battle, whose scenery, models and effects are drawn in among each other.
-// It is upright because every new height of picture takes a shelf of the whole width.
-const glm::ivec2 KSharedPageSize{2048, 4096};
+// Large enough for most of a battle, whose scenery, models and effects are drawn in among each other, in a few draw
+// calls. A larger page would hold more pictures of screens left behind, which are only given up with the whole page.
+const glm::ivec2 KSharedPageSize{2048, 2048};
 // Making a page of that size takes about as long as the rest of the start, so the first one is small.
 const glm::ivec2 KFirstPageSize{1024, 1024};
 constexpr int KLargestSharedArea = 1024 * 512;

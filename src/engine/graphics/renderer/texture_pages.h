@@ -63,7 +63,8 @@ struct Tile {
 // moved, so that none of them blinks.
 class TexturePages {
 public:
-    static constexpr int64_t KDefaultBudget = int64_t{72} << 20;
+    // A shared page, and the two full-screen pictures that a page of the main screen stands on.
+    static constexpr int64_t KDefaultBudget = int64_t{40} << 20;
 
     explicit TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
