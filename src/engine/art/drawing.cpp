@@ -138,7 +138,8 @@ std::string Transformed(std::string_view markup, std::string_view transform) {
 
 SpritePtr SpriteOf(std::string name, const ArtFile& svg) {
     return std::make_shared<DrawnSprite>(std::move(name), ReadDrawing(svg, svg.Root(), {}),
-                                         ReadBorder(svg, svg.Root(), "data-border"));
+                                         ReadBorder(svg, svg.Root(), "data-border"),
+                                         svg.Root().attribute("data-smooth").as_bool());
 }
 
 Edges ReadBorder(const ArtFile& file, pugi::xml_node element, const char* attribute) {

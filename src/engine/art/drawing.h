@@ -36,8 +36,8 @@ SpritePtr SpriteOf(std::string name, const ArtFile& svg);
 // Every sprite that is loaded from the resources is one of these.
 class DrawnSprite final : public Sprite {
 public:
-    DrawnSprite(std::string name, Drawing drawing, Edges border = {})
-        : Sprite(std::move(name), drawing.box.Size(), border), mDrawing(std::move(drawing)) {}
+    DrawnSprite(std::string name, Drawing drawing, Edges border = {}, bool isSmooth = false)
+        : Sprite(std::move(name), drawing.box.Size(), border, isSmooth), mDrawing(std::move(drawing)) {}
 
     static const Drawing& DrawingOf(const Sprite& sprite) { return dynamic_cast<const DrawnSprite&>(sprite).mDrawing; }
 

@@ -32,17 +32,21 @@ public:
     Vec2 Size() const { return mSize; }
     // The rim that keeps its size when an image is stretched; all 0 for a plain picture.
     const Edges& Border() const { return mBorder; }
+    // A picture without edges, such as a gradient, which its natural size shows stretched as well as any larger raster.
+    bool IsSmooth() const { return mIsSmooth; }
 
     // The whole picture, stretched to this many pixels. Safe from any thread.
     virtual Bitmap Rasterise(int width, int height) const = 0;
 
 protected:
-    Sprite(std::string name, Vec2 size, Edges border) : mName(std::move(name)), mSize(size), mBorder(border) {}
+    Sprite(std::string name, Vec2 size, Edges border, bool isSmooth = false)
+        : mName(std::move(name)), mSize(size), mBorder(border), mIsSmooth(isSmooth) {}
 
 private:
     std::string mName;
     Vec2 mSize;
     Edges mBorder;
+    bool mIsSmooth;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -17,7 +17,8 @@ using Testing::AddImage;
 // Red on the left and blue on the right. It notes how it is rasterised.
 class HalvedSprite final : public Engine::Sprite {
 public:
-    explicit HalvedSprite(Engine::Edges border = {}) : Sprite("halves", {100, 100}, border) {}
+    explicit HalvedSprite(Engine::Edges border = {}, bool isSmooth = false)
+        : Sprite("halves", {100, 100}, border, isSmooth) {}
 
     Bitmap Rasterise(int width, int height) const override {
         if (width >= stallsFromWidth) release.acquire();
@@ -146,6 +147,16 @@ TEST_P(RendererTest, RastersFollowTheScaleInStepsAndSkipWhatIsOffScreen) {
     mApplication.Capture();
     EXPECT_LE(mSprite->count, 5);
     EXPECT_EQ(mSprite->lastWidth, 200);
+}
+
+TEST_P(RendererTest, ASmoothPictureIsStretchedFromItsNaturalSize) {
+    const auto smooth = std::make_shared<HalvedSprite>(Engine::Edges{}, true);
+    AddSprite(Vec3(0), {800, 400}, smooth);
+    AddSprite({0, -500, 0}, {400, 400}, mSprite);
+    mApplication.Capture();
+    EXPECT_EQ(smooth->lastWidth, 100);
+    EXPECT_EQ(mSprite->lastWidth, 200);
+    ExpectColors({{{-300, 0}, Color(1, 0, 0)}, {{300, 0}, Color(0, 0, 1)}});
 }
 
 TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {

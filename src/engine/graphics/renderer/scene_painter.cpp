@@ -135,7 +135,8 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     const Vec2 pixels = glm::abs(paint.size) * PixelsPerUnit(space, distance, KSpriteStepsPerDoubling) * reduction;
     if (!std::isnormal(pixels.x * pixels.y)) return std::nullopt;
 
-    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(pixels, paint.blend), paint.isGrey);
+    const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
+    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(rastered, paint.blend), paint.isGrey);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend}) : std::nullopt;
 }
 
