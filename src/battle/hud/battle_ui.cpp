@@ -186,10 +186,11 @@ std::string BattleUI::WaveText() const {
 void BattleUI::ReqEndBattle(bool isWin, int roundNums, int lootNums) {
     if (std::exchange(mHasReqEndBattle, true)) return;
     const auto showResult = [this, isWin](const Msg::EndBattleA& answer) {
-        // Once the result is in there is nothing left to pause, and the victory's veil would show both through it.
+        // Once the result is in there is nothing left to pause, and the victory's veil or the defeat's gloom would
+        // show both through it.
         mPauseBtn->SetActive(false);
+        mCustomsTopLabel->SetActive(false);
         if (isWin) {
-            mCustomsTopLabel->SetActive(false);
             Windowing::ShowForm("EndBattleUIForm")->InitUIForm(answer);
         } else {
             ShowDefeat();
