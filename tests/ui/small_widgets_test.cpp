@@ -63,6 +63,17 @@ TEST_F(SmallWidgets, TheGuideFramesAnElementOnceAndTakesNoTaps) {
     EXPECT_EQ(element->ChildCount(), 0);
 }
 
+TEST_F(SmallWidgets, AnElementWithNoRoomAboveHasTheGuideArrowBesideItsFrame) {
+    const Ref<Node> tab = ShowXml(R"(<Node size="150 150"><NewbieRectParent mIsArrowBeside="true"/></Node>)");
+    const Ref<NewbieRectParent> owner = tab->Get<NewbieRectParent>();
+    owner->CreateNewbieRect({-20, -20});
+    const Ref<Node> holder = owner->mNewbieRect->mArrowParent;
+    EXPECT_EQ(holder->LocalPosition().x, 85);
+    EXPECT_EQ(holder->LocalPosition().y, 0);
+    // The arrow, drawn pointing down, now points left at the frame.
+    EXPECT_EQ(holder->LocalRotation().z, -90);
+}
+
 TEST_F(SmallWidgets, BallEffectsGoAtOnceOrFadeBeforeTheyArePooled) {
     const Ref<Node> cell = ShowXml("<Node><XParticleMgr/></Node>");
     const Ref<XParticleMgr> effects = cell->Get<XParticleMgr>();

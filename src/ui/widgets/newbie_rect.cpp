@@ -24,11 +24,25 @@ void NewbieRect::AdapterSize() {
         size = element->Preferred();
     }
     GetNode().SetSize(size + 2 * KMargin + mShrinkSize);
-    mArrowParent->SetLocalY(GetNode().Size().y / 2);
+    if (mIsArrowBeside) {
+        mArrowParent->SetLocalPosition(GetNode().Size().x / 2, 0);
+    } else {
+        mArrowParent->SetLocalY(GetNode().Size().y / 2);
+    }
+}
+
+void NewbieRect::PutArrowBeside() {
+    constexpr float KBesideScale = 0.6f;
+    mIsArrowBeside = true;
+    mArrowParent->SetLocalRotation({0, 0, -90});
+    mArrowParent->SetLocalScale(KBesideScale);
+    AdapterSize();
 }
 
 void NewbieRectParent::CreateNewbieRect(Vec2 shrinkSize) {
-    if (!mNewbieRect) mNewbieRect = NewbieRect::CreateNewbieRect(GetNode(), shrinkSize);
+    if (mNewbieRect) return;
+    mNewbieRect = NewbieRect::CreateNewbieRect(GetNode(), shrinkSize);
+    if (mIsArrowBeside) mNewbieRect->PutArrowBeside();
 }
 
 void NewbieRectParent::DestroyNewbieRect() {
