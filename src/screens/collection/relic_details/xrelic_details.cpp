@@ -154,7 +154,17 @@ void XRelicDetails::EventSell() {
     Windowing::ShowForm<XSellRelics>()->RefreshInterfaceInfo(mItem, mIsOnTheFormation);
 }
 
+// The team can change under the window, through another device or a new login, so that the relic in the centre is no
+// longer in it. Then there is no slot to act on, and the team is shown as it now is.
+bool XRelicDetails::LeftWithoutSlot() {
+    if (mSelectedIndex >= 0) return false;
+    CloseUIForm();
+    XTeamFormation::RefreshHost(mTPosition);
+    return true;
+}
+
 void XRelicDetails::EventUnequip() {
+    if (LeftWithoutSlot()) return;
     const FormationIds ids = General::ExtractMothedGetFormationArr(Msg::EGear, mSelectedIndex, TeamRecord::KEmptySlot);
     const auto showTeam = [this] {
         CloseUIForm();
@@ -164,6 +174,7 @@ void XRelicDetails::EventUnequip() {
 }
 
 void XRelicDetails::EventSwap() {
+    if (LeftWithoutSlot()) return;
     CloseUIForm();
     XTeams::sXTeams->EditSlot(Msg::EGear, mSelectedIndex, mTPosition);
 }

@@ -51,6 +51,8 @@ private:
 
     void EventPowerUp();
     void EventSell();
+    // Closes the window when the relic shown is no longer in the team.
+    bool LeftWithoutSlot();
     void EventUnequip();
     void EventSwap();
     void EventCraft();

@@ -127,4 +127,20 @@ TEST_F(RelicDetailsTest, UnequipAndSwapActOnTheRelicInTheCentre) {
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
+TEST_F(RelicDetailsTest, ARelicThatLeftTheTeamMeanwhileIsNeitherUnequippedNorSwapped) {
+    for (const char* button : {"XRelicDetails/mBtnUnequip", "XRelicDetails/mBtnSwap"}) {
+        SCOPED_TRACE(button);
+        StartWithLetters();
+        Click("XTeamFormation/mListRelics#2");
+        // Another device takes C, the next relic, out of the team.
+        Role().RoleInfo()->mutable_extend_info()->mutable_formations(0)->set_gear_ids(4, 0);
+        TurnPage(1);
+        Click(button);
+        UntilIdle();
+        EXPECT_FALSE(Sees("XRelicDetails"));
+        EXPECT_TRUE(Sees("XTeamFormation"));
+        EXPECT_EQ(Saved(0, Msg::EGear), "AB...");
+    }
+}
+
 }  // namespace
