@@ -156,7 +156,7 @@ TEST_P(RendererTest, ASmoothPictureIsStretchedFromItsNaturalSize) {
     mApplication.Capture();
     EXPECT_EQ(smooth->lastWidth, 100);
     EXPECT_EQ(mSprite->lastWidth, 200);
-    ExpectColors({{{-300, 0}, Color(1, 0, 0)}, {{300, 0}, Color(0, 0, 1)}});
+    ExpectColors({{{-300, 0}, Colors::KRed}, {{300, 0}, Colors::KBlue}});
 }
 
 TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
