@@ -4,7 +4,19 @@
 
 namespace {
 
-using GuildJoining = Testing::GuildTest;
+class GuildJoining : public Testing::GuildTest {
+protected:
+    // Ada founds Night Owls, which takes members by application, and the player applies to it from the GUILD tab.
+    Support::RawClient ApplyToAdasGuild() {
+        StartVeteran();
+        Support::RawClient ada = OtherPlayer("Ada");
+        Founds(ada, Msg::EJoinApplication);
+        ClickAndWait("GUILD");
+        Search("Night Owls");
+        Click("APPLY");
+        return ada;
+    }
+};
 using GuildEditor = Testing::GuildTest;
 
 Testing::GameDriver::RecordChange AtRank(int32_t rank) {
@@ -90,12 +102,7 @@ TEST_F(GuildJoining, ALonePlayerJoinsLeavesAndIsAcceptedByAnother) {
 }
 
 TEST_F(GuildJoining, AnAcceptedApplicantSeesTheGuildAtTheNextVisit) {
-    StartVeteran();
-    auto ada = OtherPlayer("Ada");
-    Founds(ada, Msg::EJoinApplication);
-    ClickAndWait("GUILD");
-    Search("Night Owls");
-    Click("APPLY");
+    auto ada = ApplyToAdasGuild();
     UntilReady("mInputField");
     Fill("mInputField", "请让我加入");
     ClickAndWait("CONFIRM");
@@ -207,12 +214,7 @@ TEST_F(GuildEditor, SavesOrDropsTheLeadersChanges) {
 }
 
 TEST_F(GuildJoining, AcceptedWhileAHeroIsLookedAtTheGuildPageWaitsForTheWindowsOverIt) {
-    StartVeteran();
-    auto ada = OtherPlayer("Ada");
-    Founds(ada, Msg::EJoinApplication);
-    ClickAndWait("GUILD");
-    Search("Night Owls");
-    Click("APPLY");
+    auto ada = ApplyToAdasGuild();
     ClickAndWait("CONFIRM");
     Click("GuildUIForm/back");
     Click("mBtnRank");
