@@ -39,20 +39,13 @@ TEST_F(NewbieBattle, APlayerWhoHasPassedItCanLeaveItOnceTheRecordIsTrue) {
         Msg::Formation& team = *record.mutable_extend_info()->mutable_formations(0);
         for (int slot = 1; slot < team.hero_ids_size(); ++slot) team.set_hero_ids(slot, 0);
     });
-    Proxy().Tamper([](std::string& payload) {
-        if (Messages::PayloadType(payload) != Msg::TheRoleInfoA) return;
-        Msg::RoleInfoA answer;
-        ASSERT_TRUE(Messages::ParsePayload(payload, answer));
-        answer.mutable_info()->clear_passedfirstbattle();
-        payload = Messages::PackPayload(answer);
-    });
+    Proxy().Rewrite<Msg::RoleInfoA>([](Msg::RoleInfoA& answer) { answer.mutable_info()->clear_passedfirstbattle(); });
     Restart();
     UntilInGame();
     ASSERT_TRUE(Obrim::Director::Instance().IsRunning(Obrim::SceneType::EScene_Battle));
     EXPECT_TRUE(Sees("WAVE 1/2"));
     EXPECT_FALSE(Sees("mPauseBtn"));
 
-    Proxy().Tamper({});
     Relogin();
     Click("mPauseBtn");
     Click("mQuiltBattleBtn");

@@ -158,19 +158,19 @@ void XRelicDetails::EventSell() {
 // longer in it. Then there is no slot to act on, and the team is shown as it now is.
 bool XRelicDetails::LeftWithoutSlot() {
     if (mSelectedIndex >= 0) return false;
+    ShowTeam();
+    return true;
+}
+
+void XRelicDetails::ShowTeam() {
     CloseUIForm();
     XTeamFormation::RefreshHost(mTPosition);
-    return true;
 }
 
 void XRelicDetails::EventUnequip() {
     if (LeftWithoutSlot()) return;
     const FormationIds ids = General::ExtractMothedGetFormationArr(Msg::EGear, mSelectedIndex, TeamRecord::KEmptySlot);
-    const auto showTeam = [this] {
-        CloseUIForm();
-        XTeamFormation::RefreshHost(mTPosition);
-    };
-    XRole::instance()->ReqChangeFormation(Msg::EGear, ids, {this, showTeam});
+    XRole::instance()->ReqChangeFormation(Msg::EGear, ids, {this, [this] { ShowTeam(); }});
 }
 
 void XRelicDetails::EventSwap() {

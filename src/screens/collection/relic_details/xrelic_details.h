@@ -53,6 +53,8 @@ private:
     void EventSell();
     // Closes the window when the relic shown is no longer in the team.
     bool LeftWithoutSlot();
+    // Closes the window over the team, which shows itself as it now is.
+    void ShowTeam();
     void EventUnequip();
     void EventSwap();
     void EventCraft();

@@ -300,13 +300,7 @@ TEST_F(ProfileTest, ARefusedRenameLetsTheWindowBeClosed) {
         record.set_renametimes(1);
         record.set_gem(40);
     });
-    Proxy().Tamper([](std::string& payload) {
-        if (Messages::PayloadType(payload) != Msg::TheRoleInfoA) return;
-        Msg::RoleInfoA answer;
-        ASSERT_TRUE(Messages::ParsePayload(payload, answer));
-        answer.mutable_info()->clear_renametimes();
-        payload = Messages::PackPayload(answer);
-    });
+    Proxy().Rewrite<Msg::RoleInfoA>([](Msg::RoleInfoA& answer) { answer.mutable_info()->clear_renametimes(); });
     Restart();
     UntilInGame();
     Until("ReNameUIForm");
