@@ -1,5 +1,4 @@
 #include "framework/scenes/director.h"
-#include "messages/wire.h"
 #include "support/driver/battle_bot.h"
 #include "support/game_test.h"
 

@@ -1,4 +1,3 @@
-#include "messages/wire.h"
 #include "screens/main/menu/xmenu.h"
 #include "screens/social/personal/personal_test.h"
 #include "screens/social/profile/xplayer_profile.h"
