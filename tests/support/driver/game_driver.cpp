@@ -29,8 +29,15 @@ bool IsLoggedIn() {
 }
 
 // Takes out what a client cannot keep current by itself.
-void KeepWhatTheClientKnows(Msg::RoleInfo& record, const Msg::RoleInfo& held, int64_t now) {
+void KeepWhatTheClientKnows(Msg::RoleInfo& record, const Msg::RoleInfo& held, int64_t heldAt, int64_t now) {
     record.clear_nextdailyresettimeutc();
+    // An activity that moved on while the record was fetched again is told of in a push to the new login only.
+    for (Msg::BattleActivity& activity : *record.mutable_battle_activities()->mutable_datas()) {
+        const int index =
+            IndexOf(held.battle_activities().datas(), &Msg::BattleActivity::campaign_id, activity.campaign_id());
+        const int64_t heldChange = index < 0 ? 0 : held.battle_activities().datas(index).nexttime();
+        if (heldAt < heldChange && heldChange <= now) activity = {};
+    }
     for (Msg::Items& list : *record.mutable_extend_info()->mutable_items_ary()) list.clear_dispatchid();
     for (Msg::Energy& energy : *record.mutable_extend_info()->mutable_energies()) {
         const int index = IndexOf(held.extend_info().energies(), &Msg::Energy::type, energy.type());
@@ -163,15 +170,17 @@ void GameDriver::ChangeRecord(const RecordChange& change) {
 std::string GameDriver::DifferencesAfterRelogin() {
     UntilIdle();
     const Msg::RoleInfo held = *XRole::instance()->RoleInfo();
+    const int64_t heldAt = mServerSettings.mClock();
     Relogin();
-    return DifferencesFrom(held);
+    return DifferencesFrom(held, heldAt);
 }
 
-std::string GameDriver::DifferencesFrom(const Msg::RoleInfo& held) const {
+std::string GameDriver::DifferencesFrom(const Msg::RoleInfo& held, std::optional<int64_t> heldAt) const {
+    const int64_t now = mServerSettings.mClock();
     Msg::RoleInfo before = held;
     Msg::RoleInfo after = *XRole::instance()->RoleInfo();
-    KeepWhatTheClientKnows(before, held, mServerSettings.mClock());
-    KeepWhatTheClientKnows(after, held, mServerSettings.mClock());
+    KeepWhatTheClientKnows(before, held, heldAt.value_or(now), now);
+    KeepWhatTheClientKnows(after, held, heldAt.value_or(now), now);
 
     std::string differences;
     {

@@ -46,10 +46,11 @@ public:
     // Changes the record on the server, and logs in again.
     void ChangeRecord(const RecordChange& change);
     // Logs in again, and tells how the record that the client had worked out differs from the fresh one; empty when it
-    // does not. What only the server can know is left out: refills, the stamina cap, and other players' cards.
+    // does not. What only the server can know is left out: refills, the stamina cap, other players' cards, and the
+    // activities that the clock moved on meanwhile.
     std::string DifferencesAfterRelogin();
-    // The same for a copy of the record that was taken before the latest login.
-    std::string DifferencesFrom(const Msg::RoleInfo& held) const;
+    // The same for a copy of the record that was taken before the latest login, on the server's clock at heldAt.
+    std::string DifferencesFrom(const Msg::RoleInfo& held, std::optional<int64_t> heldAt = std::nullopt) const;
 
     // ---- The other side
 
