@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <thread>
 
 #include "framework/util/server_address.h"
@@ -137,6 +139,20 @@ TEST_F(TcpClientTest, AFailedAttemptIsReportedOnceAndWritesAreDropped) {
     EXPECT_THAT(mResults, ElementsAre(false));
     EXPECT_EQ(mLosses, 0);
     EXPECT_THAT(mLog.Take(), IsEmpty());
+}
+
+// Parallel runs take free ports all the time, and one of them must not take this one while it is down.
+TEST_F(TcpClientTest, AListenerThatStopsKeepsItsPortForItsReturn) {
+    mListener.SetListening(false);
+    asio::io_context context;
+    asio::ip::tcp::acceptor other(context, asio::ip::tcp::v4());
+    asio::error_code error;
+    other.bind({asio::ip::address_v4::loopback(), mListener.Port()}, error);
+    EXPECT_EQ(error, asio::error::address_in_use);
+
+    mListener.SetListening(true);
+    Attempt();
+    EXPECT_THAT(mResults, ElementsAre(true));
 }
 
 TEST_F(TcpClientTest, ASecondAttemptOnAnOpenConnectionFailsAndLeavesItOpen) {

@@ -24,6 +24,16 @@ asio::io_context& IdleContext() {
     return sContext;
 }
 
+// Bound to the port, which the sockets made here share among themselves.
+tcp::acceptor SharingPort(uint16_t port) {
+    using ReusePort = asio::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
+    tcp::acceptor acceptor(IdleContext(), tcp::v4());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.set_option(ReusePort(true));
+    acceptor.bind(Loopback(port));
+    return acceptor;
+}
+
 void MakeImmediate(tcp::socket& socket) {
     socket.non_blocking(true);
     socket.set_option(tcp::no_delay(true));
@@ -97,6 +107,8 @@ void FrameSocket::Flush() {
 
 struct FrameListener::State {
     tcp::acceptor mAcceptor{IdleContext()};
+    // Bound but never listening, so that while the acceptor is closed no other socket takes the port.
+    tcp::acceptor mPortKeeper{IdleContext()};
     uint16_t mPort = 0;
 };
 
@@ -113,9 +125,11 @@ uint16_t FrameListener::Port() const {
 void FrameListener::SetListening(bool isListening) {
     if (isListening == mState->mAcceptor.is_open()) return;
     if (!isListening) return mState->mAcceptor.close();
-    mState->mAcceptor = tcp::acceptor(IdleContext(), Loopback(mState->mPort));
+    mState->mAcceptor = SharingPort(mState->mPort);
+    mState->mAcceptor.listen();
     mState->mAcceptor.non_blocking(true);
     mState->mPort = mState->mAcceptor.local_endpoint().port();
+    if (!mState->mPortKeeper.is_open()) mState->mPortKeeper = SharingPort(mState->mPort);
 }
 
 std::optional<FrameSocket> FrameListener::Accept() {
