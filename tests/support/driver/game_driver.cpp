@@ -31,7 +31,7 @@ bool IsLoggedIn() {
 // Takes out what a client cannot keep current by itself.
 void KeepWhatTheClientKnows(Msg::RoleInfo& record, const Msg::RoleInfo& held, int64_t heldAt, int64_t now) {
     record.clear_nextdailyresettimeutc();
-    // An activity that moved on while the record was fetched again is told of in a push to the new login only.
+    // An activity that the clock moved on between the taking of the copy and the new login differs rightly.
     for (Msg::BattleActivity& activity : *record.mutable_battle_activities()->mutable_datas()) {
         const int index =
             IndexOf(held.battle_activities().datas(), &Msg::BattleActivity::campaign_id, activity.campaign_id());
