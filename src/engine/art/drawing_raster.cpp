@@ -43,7 +43,7 @@ void BleedColors(Bitmap& bitmap) {
 
 Bitmap Drawing::Rasterise(int width, int height) const {
     if (width <= 0 || height <= 0) return {};
-    Bitmap bitmap{width, height, std::vector<uint8_t>(KPixelBytes * width * height)};
+    Bitmap bitmap{width, height};
 
     // The reader always keeps a file's aspect ratio, so the stretch is written into the file.
     const std::string svg = fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", width,
@@ -51,14 +51,24 @@ Bitmap Drawing::Rasterise(int width, int height) const {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSVG_RW(stream);
     SDL_RWclose(stream);
+    const size_t size = KPixelBytes * width * height;
     if (!surface) {
         ReportError(fmt::format("cannot rasterise a drawing at {} x {}: {}", width, height, IMG_GetError()));
+        bitmap.pixels = Pixels(size);
         return bitmap;
     }
-    SDL_ConvertPixels(std::min(width, surface->w), std::min(height, surface->h), surface->format->format,
-                      surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                      static_cast<int>(width * KPixelBytes));
-    SDL_FreeSurface(surface);
+    const bool isAsWanted = surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->w == width &&
+                            surface->h == height && surface->pitch == static_cast<int>(width * KPixelBytes);
+    if (isAsWanted) {
+        bitmap.pixels = Pixels(static_cast<uint8_t*>(surface->pixels), size,
+                               std::shared_ptr<const SDL_Surface>(surface, SDL_FreeSurface));
+    } else {
+        bitmap.pixels = Pixels(size);
+        SDL_ConvertPixels(std::min(width, surface->w), std::min(height, surface->h), surface->format->format,
+                          surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                          static_cast<int>(width * KPixelBytes));
+        SDL_FreeSurface(surface);
+    }
     BleedColors(bitmap);
     return bitmap;
 }

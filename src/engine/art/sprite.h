@@ -6,19 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/art/bitmap.h"
 #include "engine/core/math.h"
 
 namespace Engine {
-
-// Pixels in rows from the top, four bytes each in the order red, green, blue, alpha (not premultiplied).
-struct Bitmap {
-    static constexpr size_t KPixelBytes = 4;
-    static constexpr size_t KAlphaByte = 3;
-
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-};
 
 // A picture that can be rasterised at any size: a drawing, a drawing with a palette, or a posed model. Sprites are
 // immutable and shared; the renderer keeps their rasters.

@@ -24,7 +24,7 @@ public:
         if (width >= stallsFromWidth) release.acquire();
         ++count;
         lastWidth = width;
-        Bitmap bitmap{width, height, std::vector<uint8_t>(Bitmap::KPixelBytes * width * height)};
+        Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
         uint8_t* pixel = bitmap.pixels.data();
         for (int index = 0; index < width * height; ++index, pixel += Bitmap::KPixelBytes) {
             pixel[index % width < width / 2 ? 0 : 2] = pixel[Bitmap::KAlphaByte] = 255;
@@ -194,6 +194,37 @@ TEST_P(RendererTest, TextureMemoryStaysWithinItsBudget) {
     }
     ExpectColors({{{-20, 0}, Colors::KRed}, {{300, 900}, Colors::KBlue}});
     EXPECT_LE(pages.Bytes(), KBudget);
+}
+
+TEST_P(RendererTest, NewPicturesTakeTheRowsOfOldOnesRatherThanAPageBeyondTheBudget) {
+    constexpr int64_t KFirstPageBytes = 4 << 20;
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    pages.SetBudget(2 * KFirstPageBytes);
+    AddSprite({-300, 600, 0}, {100, 100}, mSprite);
+    AddImage(mCanvas, {300, 600, 0}, {100, 100});
+    const Ref<Image> changing = AddSprite({0, -300, 0}, {800, 800}, nullptr);
+    for (int picture = 0; picture < 20; ++picture) {
+        changing->SetSprite(std::make_shared<HalvedSprite>());
+        GetRenderer().DrawExactFrame();
+    }
+    ExpectColors({{{-320, 600}, Colors::KRed},
+                  {{-280, 600}, Colors::KBlue},
+                  {{300, 600}, Colors::KWhite},
+                  {{-200, -300}, Colors::KRed},
+                  {{200, -300}, Colors::KBlue}});
+    // No large page was made.
+    EXPECT_LT(pages.Bytes(), 2 * KFirstPageBytes);
+    // What every frame draws keeps its place.
+    EXPECT_EQ(mSprite->count, 1);
+}
+
+TEST_P(RendererTest, AStretchedPictureKeepsItsColourUpToItsEdges) {
+    AddSprite(Vec3(0), {1000, 1000}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
+    AddSprite({0, 700, 0}, {100, 100}, mSprite);
+    ExpectColors({{{-498, 0}, Colors::KRed},
+                  {{498, 0}, Colors::KBlue},
+                  {{-250, 498}, Colors::KRed},
+                  {{250, -498}, Colors::KBlue}});
 }
 
 TEST_P(RendererTest, TheOverlayLiesOverDetachedRootsOverCanvases) {

@@ -29,9 +29,10 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     Raster& raster = found->second;
     if (!isNew && (raster.box.IsEmpty() || raster.tile.IsStaying())) return raster;
 
-    const Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
+    Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
     if (glyph.bitmap.pixels.empty()) return raster;
-    raster.tile = mPages.Add(TexturePages::Prepare(glyph.bitmap, mPremultiplies));
+    TexturePages::Prepare(glyph.bitmap, mPremultiplies);
+    raster.tile = mPages.Add(glyph.bitmap);
     raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
     return raster;
 }

@@ -100,7 +100,7 @@ void Renderer::Submit() {
 
 Bitmap Renderer::ReadScreen() const {
     const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
-    Bitmap bitmap{screen.w, screen.h, std::vector<uint8_t>(Bitmap::KPixelBytes * screen.w * screen.h)};
+    Bitmap bitmap{screen.w, screen.h, Pixels(Bitmap::KPixelBytes * screen.w * screen.h)};
     const int pitch = static_cast<int>(Bitmap::KPixelBytes * screen.w);
     if (SDL_RenderReadPixels(mTarget, &screen, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
         throw EngineError(std::string("cannot read the screen: ") + SDL_GetError());

@@ -28,7 +28,8 @@ void Desaturate(Bitmap& bitmap) {
 Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool premultiplies) {
     Bitmap bitmap = sprite.Rasterise(size.x, size.y);
     if (isGrey) Desaturate(bitmap);
-    return TexturePages::Prepare(bitmap, premultiplies);
+    TexturePages::Prepare(bitmap, premultiplies);
+    return bitmap;
 }
 
 // The factor, at least 1, by which two sizes differ.

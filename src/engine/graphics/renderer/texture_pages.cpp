@@ -25,6 +25,12 @@ constexpr int KShelfStep = 8;
 // A page of which more than this share is being drawn would have to be rasterised again at once.
 constexpr double KBusyShare = 0.25;
 
+constexpr int64_t KNeverStale = INT64_MAX;
+
+int ShelfHeight(int pictureHeight) {
+    return (pictureHeight + KShelfStep - 1) / KShelfStep * KShelfStep;
+}
+
 bool IsSharedSize(glm::ivec2 size) {
     return size == KSharedPageSize || size == KFirstPageSize;
 }
@@ -52,51 +58,106 @@ TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size)
     if (!mTexture)
         throw EngineError(fmt::format("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeLinear);
-    const std::vector<uint8_t> white(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX);
-    Insert({KWhiteSpotSide, KWhiteSpotSide, white});
+    // Plain rectangles are drawn from it without a tile, so its row is never cleared.
+    Insert({KWhiteSpotSide, KWhiteSpotSide, Pixels(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX)},
+           KNeverStale);
 }
 
 TexturePage::~TexturePage() {
     SDL_DestroyTexture(mTexture);
 }
 
-std::optional<glm::ivec2> TexturePage::Insert(const Bitmap& bitmap) {
-    const int height = (bitmap.height + KShelfStep - 1) / KShelfStep * KShelfStep;
-    const auto hasRoom = [&](const Shelf& other) {
-        return other.height >= height && other.filled + bitmap.width <= mSize.x;
-    };
+std::optional<TexturePage::Place> TexturePage::Insert(const Bitmap& bitmap, int64_t frame) {
+    const glm::ivec2 size(bitmap.width + 2 * KRim, bitmap.height + 2 * KRim);
+    const int height = ShelfHeight(size.y);
+    const auto hasRoom = [&](const Shelf& other) { return other.height >= height && other.filled + size.x <= mSize.x; };
     const auto isSnug = [&](const Shelf& other) { return hasRoom(other) && other.height <= height + height / 3; };
     auto shelf = std::ranges::find_if(mShelves, isSnug);
     if (shelf == mShelves.end()) {
-        const int top = mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height;
-        const bool fitsNewShelf = top + height <= mSize.y && bitmap.width <= mSize.x;
-        shelf = fitsNewShelf ? mShelves.insert(shelf, {top, height}) : std::ranges::find_if(mShelves, hasRoom);
+        const bool fitsNewShelf = Foot() + height <= mSize.y && size.x <= mSize.x;
+        shelf = fitsNewShelf ? mShelves.insert(shelf, {Foot(), height, std::make_shared<Claim>(Claim{this, frame})})
+                             : std::ranges::find_if(mShelves, hasRoom);
     }
     if (shelf == mShelves.end()) return std::nullopt;
-    const SDL_Rect place{shelf->filled, shelf->top, bitmap.width, bitmap.height};
-    shelf->filled += bitmap.width;
-    SDL_UpdateTexture(mTexture, &place, bitmap.pixels.data(), static_cast<int>(bitmap.width * Bitmap::KPixelBytes));
-    return glm::ivec2(place.x, place.y);
+    const glm::ivec2 corner(shelf->filled, shelf->top);
+    shelf->filled += size.x;
+    // A new picture is about to be drawn.
+    shelf->claim->lastFrame = std::max(shelf->claim->lastFrame, frame);
+    Upload(corner, bitmap);
+    return Place{corner, shelf->claim};
 }
 
-Bitmap TexturePages::Prepare(const Bitmap& bitmap, bool premultiplies) {
-    const size_t rowBytes = bitmap.width * Bitmap::KPixelBytes;
-    Bitmap prepared{bitmap.width + 2 * KRim, bitmap.height + 2 * KRim};
-    prepared.pixels.resize(Bitmap::KPixelBytes * prepared.width * prepared.height);
-    for (int y = 0; y < prepared.height; ++y) {
-        const uint8_t* from = &bitmap.pixels[std::clamp(y - KRim, 0, bitmap.height - 1) * rowBytes];
-        uint8_t* to = &prepared.pixels[y * Bitmap::KPixelBytes * prepared.width];
-        std::memcpy(to, from, Bitmap::KPixelBytes);
-        std::memcpy(to + Bitmap::KPixelBytes, from, rowBytes);
-        std::memcpy(to + Bitmap::KPixelBytes + rowBytes, from + rowBytes - Bitmap::KPixelBytes, Bitmap::KPixelBytes);
+// The rim goes up in strips, so that a large picture is not copied whole to have one.
+void TexturePage::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    const auto pixelAt = [&](int x, int y) {
+        return &bitmap.pixels[(static_cast<size_t>(y) * width + x) * Bitmap::KPixelBytes];
+    };
+    const auto upload = [this](int x, int y, int w, int h, const uint8_t* pixels, size_t pitch) {
+        const SDL_Rect place{x, y, w, h};
+        SDL_UpdateTexture(mTexture, &place, pixels, static_cast<int>(pitch));
+    };
+    const size_t rowBytes = width * Bitmap::KPixelBytes;
+    upload(corner.x + KRim, corner.y + KRim, width, height, bitmap.pixels.data(), rowBytes);
+
+    std::vector<uint8_t> strip((std::max(width, height) + 2 * KRim) * Bitmap::KPixelBytes);
+    for (const int row : {0, height - 1}) {
+        std::memcpy(strip.data(), pixelAt(0, row), Bitmap::KPixelBytes);
+        std::memcpy(strip.data() + Bitmap::KPixelBytes, pixelAt(0, row), rowBytes);
+        std::memcpy(strip.data() + Bitmap::KPixelBytes + rowBytes, pixelAt(width - 1, row), Bitmap::KPixelBytes);
+        upload(corner.x, corner.y + (row == 0 ? 0 : height + KRim), width + 2 * KRim, 1, strip.data(), strip.size());
     }
-    if (premultiplies) Premultiply(prepared);
-    return prepared;
+    for (const int column : {0, width - 1}) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&strip[y * Bitmap::KPixelBytes], pixelAt(column, y), Bitmap::KPixelBytes);
+        upload(corner.x + (column == 0 ? 0 : width + KRim), corner.y + KRim, 1, height, strip.data(),
+               Bitmap::KPixelBytes);
+    }
+}
+
+std::optional<TexturePage::Run> TexturePage::StalestRun(int height, int64_t before) const {
+    std::optional<Run> stalest;
+    for (size_t first = 0; first < mShelves.size(); ++first) {
+        Run run{first, first, 0, -1};
+        while (run.height < height) {
+            if (run.end == mShelves.size()) {
+                run.height += mSize.y - Foot();
+                break;
+            }
+            const Shelf& shelf = mShelves[run.end];
+            if (shelf.claim->lastFrame >= before) break;
+            run.height += shelf.height;
+            run.lastFrame = std::max(run.lastFrame, shelf.claim->lastFrame);
+            ++run.end;
+        }
+        if (run.height >= height && (!stalest || run.IsStalerThan(*stalest))) stalest = run;
+    }
+    return stalest;
+}
+
+void TexturePage::Clear(const Run& run, int height) {
+    const int top = mShelves[run.first].top;
+    const bool reachesFoot = run.end == mShelves.size();
+    const auto first = mShelves.erase(mShelves.begin() + static_cast<std::ptrdiff_t>(run.first),
+                                      mShelves.begin() + static_cast<std::ptrdiff_t>(run.end));
+    const auto made = mShelves.insert(first, {top, height, std::make_shared<Claim>(Claim{this, -1})});
+    if (!reachesFoot && run.height > height)
+        mShelves.insert(made + 1, {top + height, run.height - height, std::make_shared<Claim>(Claim{this, -1})});
+}
+
+bool Tile::IsStaying() const {
+    const std::shared_ptr<TexturePage::Claim> held = claim.lock();
+    return held && !held->page->IsLeaving();
+}
+
+void TexturePages::Prepare(Bitmap& bitmap, bool premultiplies) {
+    if (premultiplies) Premultiply(bitmap);
 }
 
 void TexturePages::BeginFrame() {
     std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
-    while (Bytes() > mBudget && GiveUpOnePage()) continue;
+    GiveUpIdlePages();
     ++mFrame;
 }
 
@@ -104,19 +165,24 @@ double TexturePages::ShareInUse(const TexturePage& page) const {
     return page.mLastFrame == mFrame ? static_cast<double>(page.mAreaInUse) / page.Area() : 0;
 }
 
-// False when no page can go at once.
-bool TexturePages::GiveUpOnePage() {
+void TexturePages::GiveUpIdlePages() {
     const auto needOf = [this](const std::shared_ptr<TexturePage>& page) {
-        return std::pair(page == mNewestShared.lock() ? 1 : ShareInUse(*page), page->mLastFrame);
+        const bool mayGo = !page->mIsLeaving && page != mNewestShared.lock();
+        return std::pair(mayGo ? ShareInUse(*page) : 2, page->mLastFrame);
     };
-    const auto idlest = std::ranges::min_element(mPages, {}, needOf);
-    const double share = needOf(*idlest).first;
-    if (share == 0) {
-        mPages.erase(idlest);
-    } else if (share <= KBusyShare) {
-        (*idlest)->mIsLeaving = true;
+    int64_t staying = 0;
+    for (const auto& page : mPages) staying += page->mIsLeaving ? 0 : page->Area() * int64_t{Bitmap::KPixelBytes};
+    while (staying > mBudget && !mPages.empty()) {
+        const auto idlest = std::ranges::min_element(mPages, {}, needOf);
+        const double share = needOf(*idlest).first;
+        if (share > KBusyShare) break;
+        staying -= (*idlest)->Area() * int64_t{Bitmap::KPixelBytes};
+        if (share == 0) {
+            mPages.erase(idlest);
+        } else {
+            (*idlest)->mIsLeaving = true;
+        }
     }
-    return share == 0;
 }
 
 const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
@@ -130,30 +196,54 @@ const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     return mPages.back();
 }
 
+TexturePage* TexturePages::MakeRoom(const Bitmap& prepared) {
+    if (Bytes() + KSharedPageSize.x * KSharedPageSize.y * int64_t{Bitmap::KPixelBytes} <= mBudget) return nullptr;
+    const int height = ShelfHeight(prepared.height + 2 * KRim);
+    TexturePage* chosen = nullptr;
+    std::optional<TexturePage::Run> stalest;
+    for (const auto& page : mPages) {
+        if (!IsSharedSize(page->mSize) || page->mIsLeaving || prepared.width + 2 * KRim > page->mSize.x) continue;
+        const std::optional<TexturePage::Run> run = page->StalestRun(height, mFrame);
+        if (!run) continue;
+        // The newest page goes first, since the pictures of what is on screen gather there and share draw calls.
+        const bool isNewest = page == mNewestShared.lock();
+        if (isNewest || !stalest || run->IsStalerThan(*stalest)) {
+            chosen = page.get();
+            stalest = run;
+        }
+        if (isNewest) break;
+    }
+    if (chosen) chosen->Clear(*stalest, height);
+    return chosen;
+}
+
 Tile TexturePages::Add(const Bitmap& prepared) {
-    const glm::ivec2 size(prepared.width, prepared.height);
+    const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
 
-    std::shared_ptr<TexturePage> page;
-    std::optional<glm::ivec2> corner;
-    for (size_t index = 0; isShared && !corner && index < mPages.size(); ++index) {
-        page = mPages[index];
-        if (IsSharedSize(page->mSize) && !page->mIsLeaving) corner = page->Insert(prepared);
+    TexturePage* page = nullptr;
+    std::optional<TexturePage::Place> place;
+    for (size_t index = 0; isShared && !place && index < mPages.size(); ++index) {
+        page = mPages[index].get();
+        if (IsSharedSize(page->mSize) && !page->mIsLeaving) place = page->Insert(prepared, mFrame);
     }
-    if (!corner) {
+    if (!place && isShared && (page = MakeRoom(prepared))) place = page->Insert(prepared, mFrame);
+    if (!place) {
         const bool isFirst = mNewestShared.expired() && FitsInto(ownPage, KFirstPageSize);
-        page = AddPage(!isShared ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize);
-        corner = page->Insert(prepared);
+        page = AddPage(!isShared ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize).get();
+        place = page->Insert(prepared, mFrame);
     }
-    const Vec2 upperLeft = Vec2(*corner + KRim) / Vec2(page->mSize);
-    const Vec2 lowerRight = Vec2(*corner + size - KRim) / Vec2(page->mSize);
-    return {page, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size - 2 * KRim};
+    const Vec2 upperLeft = Vec2(place->corner + KRim) / Vec2(page->mSize);
+    const Vec2 lowerRight = Vec2(place->corner + size - KRim) / Vec2(page->mSize);
+    return {place->claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size - 2 * KRim};
 }
 
 const TexturePage& TexturePages::Use(Tile& tile) {
-    TexturePage& page = *tile.page.lock();
+    const std::shared_ptr<TexturePage::Claim> claim = tile.claim.lock();
+    claim->lastFrame = std::max(claim->lastFrame, mFrame);
+    TexturePage& page = *claim->page;
     if (std::exchange(page.mLastFrame, mFrame) != mFrame) page.mAreaInUse = 0;
     if (std::exchange(tile.lastFrame, mFrame) != mFrame) page.mAreaInUse += tile.size.x * tile.size.y;
     return page;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/art/sprite.h"
@@ -15,6 +16,12 @@ namespace Engine {
 // One texture, filled with pictures in rows.
 class TexturePage {
 public:
+    // What the pictures of one row hold on to. They are lost together when the row is cleared for others.
+    struct Claim {
+        TexturePage* page;
+        int64_t lastFrame;  // In which the row was last drawn from.
+    };
+
     TexturePage(SDL_Renderer* renderer, glm::ivec2 size);
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
@@ -32,11 +39,33 @@ private:
     struct Shelf {
         int top;
         int height;
+        std::shared_ptr<Claim> claim;
         int filled = 0;
     };
+    struct Place {
+        glm::ivec2 corner;
+        std::weak_ptr<Claim> claim;
+    };
+    // Shelves side by side that the current frame has not drawn from, which could be cleared to make one.
+    struct Run {
+        size_t first;
+        size_t end;
+        int height;  // Down to the page's foot, where the run reaches it.
+        int64_t lastFrame;
 
-    // Gives the upper left of its place; none when it does not fit.
-    std::optional<glm::ivec2> Insert(const Bitmap& bitmap);
+        bool IsStalerThan(const Run& other) const {
+            return std::pair(lastFrame, height) < std::pair(other.lastFrame, other.height);
+        }
+    };
+
+    // None when it does not fit. Around the picture goes a rim of its edge pixels, which filtering reads.
+    std::optional<Place> Insert(const Bitmap& bitmap, int64_t frame);
+    void Upload(glm::ivec2 corner, const Bitmap& bitmap);
+    // The run that was drawn from longest ago, and of those the lowest, with room for a shelf of that height.
+    std::optional<Run> StalestRun(int height, int64_t before) const;
+    // Forgets the run's pictures, and leaves a shelf of that height in its place.
+    void Clear(const Run& run, int height);
+    int Foot() const { return mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height; }
     int64_t Area() const { return int64_t{mSize.x} * mSize.y; }
 
     SDL_Texture* mTexture;
@@ -47,20 +76,22 @@ private:
     bool mIsLeaving = false;
 };
 
-// A picture's place on a page. It is lost when the page is given up, which happens only between frames.
+// A picture's place on a page. It is lost when its row is cleared, which never happens to a row drawn from in the
+// current frame, or when the page is given up, which happens only between frames.
 struct Tile {
-    std::weak_ptr<TexturePage> page;
+    std::weak_ptr<TexturePage::Claim> claim;
     Rect uv;  // From the picture's lower left to its upper right.
     glm::ivec2 size{0};
     int64_t lastFrame = -1;
 
-    bool IsThere() const { return !page.expired(); }
-    bool IsStaying() const { return IsThere() && !page.lock()->IsLeaving(); }
+    bool IsThere() const { return !claim.expired(); }
+    bool IsStaying() const;
 };
 
 // Sprites and glyphs share a few large textures, so that most of a frame is one draw call. A large picture has a
-// texture to itself. Beyond a budget the pages that are least in use are given up, each once its last pictures have
-// moved, so that none of them blinks.
+// texture to itself. Beyond a budget, rows of pictures that were not drawn lately make room for new ones before
+// another page is made, and the pages that are least in use are given up, each once its last pictures have moved, so
+// that none of them blinks.
 class TexturePages {
 public:
     // A shared page, and the two full-screen pictures that a page of the main screen stands on.
@@ -68,8 +99,8 @@ public:
 
     explicit TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
-    // Gives a picture the rim that filtering reads at its edges and, where wanted, premultiplies it. Any thread.
-    static Bitmap Prepare(const Bitmap& bitmap, bool premultiplies);
+    // Premultiplies a picture, where wanted. Any thread.
+    static void Prepare(Bitmap& bitmap, bool premultiplies);
 
     void BeginFrame();
     int64_t Frame() const { return mFrame; }
@@ -86,7 +117,11 @@ public:
 
 private:
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size);
-    bool GiveUpOnePage();
+    // Clears the stalest run of the shared pages that is tall enough, when the budget leaves no room for a page.
+    TexturePage* MakeRoom(const Bitmap& prepared);
+    // Beyond the budget the idlest pages go: at once those that the last frame did not draw from, the others once
+    // their pictures have moved.
+    void GiveUpIdlePages();
     double ShareInUse(const TexturePage& page) const;
 
     SDL_Renderer* mRenderer;

@@ -137,7 +137,7 @@ GlyphBitmap CropToInk(const SDL_Surface& surface, glm::ivec2 pen) {
     first -= 1;
     last += 1;
     GlyphBitmap glyph{{last.x - first.x + 1, last.y - first.y + 1}, {first.x - pen.x, pen.y - last.y - 1}};
-    glyph.bitmap.pixels.assign(Bitmap::KPixelBytes * glyph.bitmap.width * glyph.bitmap.height, UINT8_MAX);
+    glyph.bitmap.pixels = Pixels(Bitmap::KPixelBytes * glyph.bitmap.width * glyph.bitmap.height, UINT8_MAX);
     uint8_t* pixel = glyph.bitmap.pixels.data();
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x, pixel += Bitmap::KPixelBytes) {
