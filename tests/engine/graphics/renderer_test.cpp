@@ -21,7 +21,10 @@ public:
         : Sprite("halves", {100, 100}, border, isSmooth) {}
 
     Bitmap Rasterise(int width, int height) const override {
-        if (width >= stallsFromWidth) release.acquire();
+        if (width >= stallsFromWidth) {
+            ++stalled;
+            release.acquire();
+        }
         ++count;
         lastWidth = width;
         Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
@@ -34,6 +37,7 @@ public:
 
     int stallsFromWidth = INT_MAX;
     mutable std::binary_semaphore release{0};
+    mutable std::atomic<int> stalled = 0;
     mutable std::atomic<int> count = 0;
     mutable std::atomic<int> lastWidth = 0;
 };
@@ -168,6 +172,22 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
     mSprite->release.release();
     mApplication.Capture();
     EXPECT_EQ(mSprite->lastWidth, 540);
+}
+
+TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {
+    const auto first = std::make_shared<HalvedSprite>();
+    const auto second = std::make_shared<HalvedSprite>();
+    first->stallsFromWidth = second->stallsFromWidth = 1000;
+    AddSprite({-540, 0, 0}, {2160, 2160}, first);
+    AddSprite({540, 0, 0}, {2160, 2160}, second);
+    for (int frame = 0; frame < 5; ++frame) GetRenderer().DrawFrame();
+    EXPECT_EQ(first->stalled + second->stalled, 1);
+
+    first->release.release();
+    second->release.release();
+    mApplication.Capture();
+    EXPECT_EQ(first->lastWidth, 1080);
+    EXPECT_EQ(second->lastWidth, 1080);
 }
 
 TEST_P(RendererTest, PicturesShareACallAcrossOthersOnlyWhereTheyDoNotOverlap) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::chrono::milliseconds KRasterTimeOfFrame{10};
 constexpr int KLargestAreaMadeNow = 200 * 200;
+// Such as a picture that fills the screen.
+constexpr int KLargeArea = 1024 * 1024;
 // The longer side of the rough picture that stands in for large art when it is first seen.
 constexpr int KPreviewSide = 128;
 constexpr int KFramesToSettle = 3;
@@ -110,7 +112,12 @@ Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
 
 bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const {
     if (raster.isOrdered) return false;
-    if (mIsExact || raster.framesWanted >= KFramesToSettle) return true;
+    if (mIsExact) return true;
+    // Two of them at once would both be held before either could go into a texture.
+    const auto isLarge = [](glm::ivec2 size) { return size.x * size.y > KLargeArea; };
+    const auto isLargeOrder = [&](const Order& order) { return isLarge(order.raster->size); };
+    if (isLarge(raster.size) && std::ranges::any_of(mOrders, isLargeOrder)) return false;
+    if (raster.framesWanted >= KFramesToSettle) return true;
     if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
     return std::ranges::none_of(entry.rasters, &Raster::isOrdered);
 }
