@@ -4,14 +4,11 @@
 #include <utility>
 
 namespace Engine {
+
 Pixels::Pixels(size_t size, uint8_t value) {
     const std::shared_ptr<uint8_t[]> bytes(new uint8_t[size]);
     std::memset(bytes.get(), value, size);
     *this = Pixels(bytes.get(), size, bytes);
-}
-
-Pixels::Pixels(const std::vector<uint8_t>& bytes) : Pixels(bytes.size()) {
-    if (!bytes.empty()) std::memcpy(mBytes, bytes.data(), bytes.size());
 }
 
 Pixels::Pixels(uint8_t* bytes, size_t size, std::shared_ptr<const void> owner)
@@ -22,7 +19,9 @@ Pixels::Pixels(const Pixels& other) : Pixels(other.mSize) {
 }
 
 Pixels::Pixels(Pixels&& other) noexcept
-    : mOwner(std::move(other.mOwner)), mBytes(std::exchange(other.mBytes, nullptr)), mSize(std::exchange(other.mSize, 0)) {}
+    : mOwner(std::move(other.mOwner)),
+      mBytes(std::exchange(other.mBytes, nullptr)),
+      mSize(std::exchange(other.mSize, 0)) {}
 
 Pixels& Pixels::operator=(const Pixels& other) {
     if (this != &other) *this = Pixels(other);

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -13,7 +12,6 @@ class Pixels {
 public:
     Pixels() = default;
     explicit Pixels(size_t size, uint8_t value = 0);
-    explicit Pixels(const std::vector<uint8_t>& bytes);
     // The bytes stay with their owner, which goes when the pixels do.
     Pixels(uint8_t* bytes, size_t size, std::shared_ptr<const void> owner);
     Pixels(const Pixels& other);

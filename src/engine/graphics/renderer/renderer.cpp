@@ -70,7 +70,7 @@ void Renderer::DrawExactFrame() {
 
 void Renderer::Gather(bool isExact) {
     mResources.drawList.Clear();
-    mResources.pages.BeginFrame();
+    mResources.pages.BeginFrame(isExact);
     mResources.sprites.BeginFrame(isExact);
 
     const Viewport viewport = CurrentViewport();

@@ -83,10 +83,12 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
     if (raster->tile.IsStaying()) return &raster->tile;
 
+    // A picture that the last frame drew, and which lost its place to others since, is made again at once.
+    const bool isLost = !raster->tile.IsThere() && raster->tile.lastFrame + 1 == mPages.Frame() && !mIsExact;
     if (std::exchange(raster->lastWanted, mPages.Frame()) != mPages.Frame()) ++raster->framesWanted;
     Tile* standIn = NearestTile(entry, *raster);
     if (IsDue(entry, *raster, standIn)) {
-        if (MayMakeNow(size)) return MakeNow(sprite, *raster);
+        if (isLost || MayMakeNow(size)) return MakeNow(sprite, *raster);
         OrderFromWorker(sprite, raster);
     }
     const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));

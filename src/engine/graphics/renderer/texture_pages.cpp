@@ -155,7 +155,8 @@ void TexturePages::Prepare(Bitmap& bitmap, bool premultiplies) {
     if (premultiplies) Premultiply(bitmap);
 }
 
-void TexturePages::BeginFrame() {
+void TexturePages::BeginFrame(bool isExact) {
+    mIsExact = isExact;
     std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
     GiveUpIdlePages();
     ++mFrame;
@@ -203,7 +204,8 @@ TexturePage* TexturePages::MakeRoom(const Bitmap& prepared) {
     std::optional<TexturePage::Run> stalest;
     for (const auto& page : mPages) {
         if (!IsSharedSize(page->mSize) || page->mIsLeaving || prepared.width + 2 * KRim > page->mSize.x) continue;
-        const std::optional<TexturePage::Run> run = page->StalestRun(height, mFrame);
+        // The pictures of rows that the last frame drew from are made again on the spot when they are still wanted.
+        const std::optional<TexturePage::Run> run = page->StalestRun(height, mIsExact ? mFrame - 1 : mFrame);
         if (!run) continue;
         // The newest page goes first, since the pictures of what is on screen gather there and share draw calls.
         const bool isNewest = page == mNewestShared.lock();

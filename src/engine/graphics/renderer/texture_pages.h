@@ -102,7 +102,8 @@ public:
     // Premultiplies a picture, where wanted. Any thread.
     static void Prepare(Bitmap& bitmap, bool premultiplies);
 
-    void BeginFrame();
+    // An exact frame makes nothing on the spot, so it keeps the rows that the last frame drew from.
+    void BeginFrame(bool isExact);
     int64_t Frame() const { return mFrame; }
 
     Tile Add(const Bitmap& prepared);
@@ -129,6 +130,7 @@ private:
     std::weak_ptr<TexturePage> mNewestShared;
     int64_t mBudget = KDefaultBudget;
     int64_t mFrame = 0;
+    bool mIsExact = false;
 };
 
 }  // namespace Engine
