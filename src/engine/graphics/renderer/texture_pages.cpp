@@ -91,6 +91,8 @@ std::optional<TexturePage::Place> TexturePage::Insert(const Bitmap& bitmap, int6
 void TexturePage::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
     const int width = bitmap.width;
     const int height = bitmap.height;
+    // A drawing of no size has no pixels.
+    if (bitmap.pixels.empty()) return;
     const auto pixelAt = [&](int x, int y) {
         return &bitmap.pixels[(static_cast<size_t>(y) * width + x) * Bitmap::KPixelBytes];
     };
