@@ -17,8 +17,8 @@ using Testing::AddImage;
 // Red on the left and blue on the right. It notes how it is rasterised.
 class HalvedSprite final : public Engine::Sprite {
 public:
-    explicit HalvedSprite(Engine::Edges border = {}, bool isSmooth = false)
-        : Sprite("halves", {100, 100}, border, isSmooth) {}
+    explicit HalvedSprite(Engine::Edges border = {}, bool isSmooth = false, Vec2 size = {100, 100})
+        : Sprite("halves", size, border, isSmooth) {}
 
     Bitmap Rasterise(int width, int height) const override {
         if (width >= stallsFromWidth) {
@@ -238,13 +238,19 @@ TEST_P(RendererTest, NewPicturesTakeTheRowsOfOldOnesRatherThanAPageBeyondTheBudg
     EXPECT_EQ(mSprite->count, 1);
 }
 
-TEST_P(RendererTest, AStretchedPictureKeepsItsColourUpToItsEdges) {
-    AddSprite(Vec3(0), {1000, 1000}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
-    AddSprite({0, 700, 0}, {100, 100}, mSprite);
-    ExpectColors({{{-498, 0}, Colors::KRed},
-                  {{498, 0}, Colors::KBlue},
-                  {{-250, 498}, Colors::KRed},
-                  {{250, -498}, Colors::KBlue}});
+TEST_P(RendererTest, StretchedPicturesKeepTheirColoursUpToTheirEdges) {
+    // The small one goes up whole, the large one in pieces.
+    AddSprite({0, 400, 0}, {1000, 1000}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
+    AddSprite({0, -500, 0}, {1000, 800}, std::make_shared<HalvedSprite>(Engine::Edges{}, true, Vec2(250, 200)));
+    AddSprite({0, 930, 0}, {100, 100}, mSprite);
+    ExpectColors({{{-498, 400}, Colors::KRed},
+                  {{498, 400}, Colors::KBlue},
+                  {{-250, 898}, Colors::KRed},
+                  {{250, -98}, Colors::KBlue},
+                  {{-498, -500}, Colors::KRed},
+                  {{498, -500}, Colors::KBlue},
+                  {{-250, -102}, Colors::KRed},
+                  {{250, -898}, Colors::KBlue}});
 }
 
 TEST_P(RendererTest, TheOverlayLiesOverDetachedRootsOverCanvases) {

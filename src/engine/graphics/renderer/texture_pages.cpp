@@ -19,6 +19,9 @@ const glm::ivec2 KSharedPageSize{2048, 2048};
 const glm::ivec2 KFirstPageSize{1024, 1024};
 constexpr int KLargestSharedArea = 1024 * 512;
 constexpr int KRim = 1;
+// A picture up to this size goes up in one piece with its rim. A larger one is not copied for it: its rim goes up in
+// strips.
+constexpr int KLargestCopiedArea = 128 * 128;
 constexpr int KWhiteSpotSide = 2;
 // Shelves come in multiples of this height, so that pictures of nearly the same size share one.
 constexpr int KShelfStep = 8;
@@ -87,7 +90,6 @@ std::optional<TexturePage::Place> TexturePage::Insert(const Bitmap& bitmap, int6
     return Place{corner, shelf->claim};
 }
 
-// The rim goes up in strips, so that a large picture is not copied whole to have one.
 void TexturePage::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
     const int width = bitmap.width;
     const int height = bitmap.height;
@@ -101,6 +103,20 @@ void TexturePage::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
         SDL_UpdateTexture(mTexture, &place, pixels, static_cast<int>(pitch));
     };
     const size_t rowBytes = width * Bitmap::KPixelBytes;
+    if (width * height <= KLargestCopiedArea) {
+        const size_t paddedRowBytes = (width + 2 * KRim) * Bitmap::KPixelBytes;
+        std::vector<uint8_t> padded(paddedRowBytes * (height + 2 * KRim));
+        for (int y = 0; y < height + 2 * KRim; ++y) {
+            const uint8_t* from = pixelAt(0, std::clamp(y - KRim, 0, height - 1));
+            uint8_t* to = &padded[y * paddedRowBytes];
+            std::memcpy(to, from, Bitmap::KPixelBytes);
+            std::memcpy(to + Bitmap::KPixelBytes, from, rowBytes);
+            std::memcpy(to + Bitmap::KPixelBytes + rowBytes, from + rowBytes - Bitmap::KPixelBytes,
+                        Bitmap::KPixelBytes);
+        }
+        upload(corner.x, corner.y, width + 2 * KRim, height + 2 * KRim, padded.data(), paddedRowBytes);
+        return;
+    }
     upload(corner.x + KRim, corner.y + KRim, width, height, bitmap.pixels.data(), rowBytes);
 
     std::vector<uint8_t> strip((std::max(width, height) + 2 * KRim) * Bitmap::KPixelBytes);
