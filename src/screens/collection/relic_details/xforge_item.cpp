@@ -20,10 +20,11 @@ void XForgeItem::RefreshInterfaceInfo(SpritePtr relicIcon, int32_t curStar) {
 
 bool XForgeItem::RefreshInterfaceInfo(const Recipe::Material& material) {
     mItem = material.mStack;
+    // A stack from the server may name a row that the tables lack: it then shows the default picture.
     const ItemRow row = XRole::_GetStaticItem(mItem->static_id());
-    mIcon->SetSprite(General::GetCatalysts(row->res_name() + "_card"));
+    mIcon->SetSprite(General::GetCatalysts(row ? row->res_name() + "_card" : std::string()));
 
-    const bool isRelic = row->item_type() == Msg::EGear;
+    const bool isRelic = row && row->item_type() == Msg::EGear;
     mStar->SetActive(isRelic);
     mNeedNum->SetText(ToText(isRelic ? row->cur_star() : material.mNeeded));
     const int32_t owned = isRelic ? XRole::instance()->GetItemAnyway(Msg::EGear, row->id())->nums() : mItem->nums();

@@ -91,6 +91,19 @@ TEST_F(RelicDetailsTest, TheForgeShowsTheNextStarAndThenMakesIt) {
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
+TEST_F(RelicDetailsTest, AnOreStackWithoutARowShowsTheDefaultPicture) {
+    // The server sent an ore stack whose own row is unknown.
+    StartWithTwoSwords([](Msg::RoleInfo& record) {
+        for (Msg::Item& stack : *record.mutable_extend_info()->mutable_items_ary(Msg::ECatalyst)->mutable_item_ary()) {
+            if (stack.id() == KOre) stack.set_static_id(999'999);
+        }
+    });
+    OpenFromHub(1);
+    EXPECT_TRUE(Sees("3/3"));
+    Click("XRelicDetails/back");
+    EXPECT_FALSE(Sees("XRelicDetails"));
+}
+
 TEST_F(RelicDetailsTest, ARelicIsEquippedAndThenForgedInItsSlot) {
     StartWithTwoSwords();
     Click("relic1");
