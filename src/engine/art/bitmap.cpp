@@ -5,11 +5,19 @@
 
 namespace Engine {
 
-Pixels::Pixels(size_t size, uint8_t value) {
-    const std::shared_ptr<uint8_t[]> bytes(new uint8_t[size]);
+namespace {
+
+std::shared_ptr<uint8_t[]> Filled(size_t size, uint8_t value) {
+    std::shared_ptr<uint8_t[]> bytes(new uint8_t[size]);
     std::memset(bytes.get(), value, size);
-    *this = Pixels(bytes.get(), size, bytes);
+    return bytes;
 }
+
+}  // namespace
+
+Pixels::Pixels(size_t size, uint8_t value) : Pixels(Filled(size, value), size) {}
+
+Pixels::Pixels(const std::shared_ptr<uint8_t[]>& bytes, size_t size) : Pixels(bytes.get(), size, bytes) {}
 
 Pixels::Pixels(uint8_t* bytes, size_t size, std::shared_ptr<const void> owner)
     : mOwner(std::move(owner)), mBytes(bytes), mSize(size) {}

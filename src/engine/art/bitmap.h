@@ -32,6 +32,8 @@ public:
     const uint8_t* end() const { return mBytes + mSize; }
 
 private:
+    Pixels(const std::shared_ptr<uint8_t[]>& bytes, size_t size);
+
     std::shared_ptr<const void> mOwner;
     uint8_t* mBytes = nullptr;
     size_t mSize = 0;

@@ -1,5 +1,6 @@
 #include "screens/collection/crafting/recipe.h"
 
+#include "cards/card_painting.h"
 #include "data/rules/safe_numbers.h"
 #include "framework/text/format.h"
 #include "player/xrole.h"
@@ -29,6 +30,11 @@ std::vector<Material> MaterialsOf(const Msg::Item& item) {
                              .mNeeded = EntryOr(row->material_nums(), slot, "material_nums")});
     }
     return materials;
+}
+
+SpritePtr PictureOf(const Material& material) {
+    const ItemRow row = XRole::_GetStaticItem(material.mStack->static_id());
+    return General::GetCatalysts(row ? row->res_name() + "_card" : std::string());
 }
 
 void ShowOwned(Text& label, int32_t owned, int32_t needed) {

@@ -22,6 +22,9 @@ ItemPtr NextStar(const Msg::Item& card);
 // In the order of the item's row, without empty slots and unknown catalysts.
 std::vector<Material> MaterialsOf(const Msg::Item& item);
 
+// A stack from the server may name a row that the tables lack: it then shows the default picture.
+SpritePtr PictureOf(const Material& material);
+
 // Writes "owned/needed", in green or red.
 void ShowOwned(Text& label, int32_t owned, int32_t needed);
 // White, or red for what cannot be paid.

@@ -82,9 +82,7 @@ void XCatelystSynthesis::ShowCrafting(const std::string& name) {
 }
 
 void XCatelystSynthesis::ShowMaterial(size_t slot, const Recipe::Material& material) {
-    // A stack from the server may name a row that the tables lack: it then shows the default picture.
-    const ItemRow row = XRole::_GetStaticItem(material.mStack->static_id());
-    mListLeftIcon[slot]->SetSprite(General::GetCatalysts(row ? row->res_name() + "_card" : std::string()));
+    mListLeftIcon[slot]->SetSprite(Recipe::PictureOf(material));
     mListNeedNum[slot]->SetText(std::to_string(material.mNeeded));
     Recipe::ShowOwned(*mListOwnNum[slot], material.mStack->nums(), material.mNeeded);
     mListBtn[slot]->mOnClick.RemoveAll(this);

@@ -20,9 +20,8 @@ void XForgeItem::RefreshInterfaceInfo(SpritePtr relicIcon, int32_t curStar) {
 
 bool XForgeItem::RefreshInterfaceInfo(const Recipe::Material& material) {
     mItem = material.mStack;
-    // A stack from the server may name a row that the tables lack: it then shows the default picture.
+    mIcon->SetSprite(Recipe::PictureOf(material));
     const ItemRow row = XRole::_GetStaticItem(mItem->static_id());
-    mIcon->SetSprite(General::GetCatalysts(row ? row->res_name() + "_card" : std::string()));
 
     const bool isRelic = row && row->item_type() == Msg::EGear;
     mStar->SetActive(isRelic);
