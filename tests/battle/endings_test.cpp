@@ -201,3 +201,33 @@ TEST_F(BattleEnd, ABattleWhoseWavesCannotBeBuiltIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fade's canvas lingers for a moment after the main scene has come. A window's mask may put the root canvas behind
+// it, and still the lock must not go down with the fade.
+TEST_F(BattleEnd, ARequestJustAfterLeavingLocksTheMainSceneUntilItsAnswer) {
+    Enter({KRedStriker});
+    QuitByPause();
+    Until(
+        [] {
+            const std::vector<Ref<Node>> shields = Testing::FindNodes("TapShield");
+            return !shields.empty() && !shields[0]->IsActive();
+        },
+        "the fade has ended");
+    Tap("mOpenStanminaUIFormBtn");
+    Frame();
+
+    Proxy().Delay(Msg::TheBuyPveEnergyA);
+    Tap("mBuyBtn#2");
+    Wait(1);
+    Tap("mBuyBtn#1");
+    Wait(0.5f);
+    EXPECT_EQ(Proxy().Seen().All<Msg::BuyPveEnergyR>().size(), 1);
+
+    Proxy().ReleaseDelayed();
+    UntilIdle();
+    EXPECT_EQ(DifferencesAfterRelogin(), "");
+}
+
+}  // namespace
