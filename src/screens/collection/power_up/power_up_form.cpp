@@ -16,6 +16,7 @@ void PowerUpForm::ListFields(Fields& fields) {
 
 void PowerUpForm::OnCreated() {
     mBtnBack->mOnClick.Add(this, &PowerUpForm::CloseUIForm);
+    mListPadding = mLVS->Content().Get<LayoutGroup>()->Padding();
 }
 
 ItemList PowerUpForm::FoodList(std::span<const int32_t> expItemIds, const ItemList& cards) {
@@ -40,11 +41,19 @@ void PowerUpForm::Open(const ItemPtr& target, size_t foodCount) {
     ShowChoice();
 
     mNoCards->SetActive(foodCount == 0);
+    LeaveRoomForTheArrow();
     mLVS->totalCount = LinesFor(foodCount);
     mLVS->RefillCells(0);
 
     PaintTarget(*mXItemLeft);
     PaintTarget(*mXItemRight);
+}
+
+void PowerUpForm::LeaveRoomForTheArrow() {
+    constexpr float KArrowRoom = 130;
+    Engine::Edges padding = mListPadding;
+    if (IsGuided()) padding.top += KArrowRoom;
+    mLVS->Content().Get<LayoutGroup>()->SetPadding(padding);
 }
 
 void PowerUpForm::Pick(const ItemPtr& item) {

@@ -50,6 +50,8 @@ protected:
     // Whether a choice at this cost may be sent.
     virtual bool IsWorthSending(int32_t /*cost*/) const { return true; }
     virtual void OnChoiceShown() {}
+    // Whether the guide's arrow points at a card of the list, which then needs room above its first line.
+    virtual bool IsGuided() const { return false; }
     // The window has closed, and the hub's lists are up to date.
     virtual void OnPoweredUp() = 0;
 
@@ -59,6 +61,7 @@ protected:
 private:
     static constexpr size_t KMaxEntries = 6;
 
+    void LeaveRoomForTheArrow();
     void OnChoiceChanged();
     void ShowChoice();
     void ShowGain(const Growth::FeedExp& exp);
@@ -67,6 +70,8 @@ private:
 
     std::vector<Ref<SmallCardGrid>> mListSmallCard;
     Ref<RecyclingList> mLVS;
+    // The list's own, to which the guide's arrow may add.
+    Engine::Edges mListPadding;
     Ref<Node> mNoCards;
     Ref<Text> mExp;
     // Stands in the place of mExp while nothing is chosen.

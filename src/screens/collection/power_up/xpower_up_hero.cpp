@@ -90,6 +90,10 @@ void XPowerUpHero::OnChoiceShown() {
     General::RefreshPrompt(XMenu::sXMenu->mIsNeedUpgrade && !mListSelectId.empty(), *mPrompt);
 }
 
+bool XPowerUpHero::IsGuided() const {
+    return XMenu::sXMenu->mIsNeedUpgrade;
+}
+
 void XPowerUpHero::OnPoweredUp() {
     XMenu::sXMenu->mIsNeedUpgrade = false;
     const auto details = HeroDetails::OpenedFrom(mIfFormation);

@@ -25,6 +25,7 @@ private:
     void Preview(int32_t exp) override;
     std::string CostText(int32_t cost) const override { return " " + std::to_string(cost); }
     void OnChoiceShown() override;
+    bool IsGuided() const override;
     void OnPoweredUp() override;
 
     Ref<Node> mPrompt;

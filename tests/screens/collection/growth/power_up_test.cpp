@@ -36,6 +36,7 @@ TEST_F(PowerUpTest, TheGuideLeadsThroughAFreePowerUpWithItsOwnHero) {
     UntilReady("XPowerUpHero/back");
     ASSERT_EQ(IdsOn(KFood), (std::vector{KRedVial, mIds[2], mIds[1]}));
     EXPECT_TRUE(CardOn(KFood, mIds[2]).mPrompt->GetInChildren<NewbieRect>());
+    const float guidedLine = Sight(KFood, KRedVial).point.y;
 
     TapCard(KFood, KRedVial);
     TapCard(KFood, mIds[1]);
@@ -53,6 +54,10 @@ TEST_F(PowerUpTest, TheGuideLeadsThroughAFreePowerUpWithItsOwnHero) {
     Until([&] { return TextOf("XheroDetailsPackage/mHeroLv") == reached; });
     EXPECT_FALSE(XMenu::sXMenu->mIsNeedUpgrade);
     EXPECT_FALSE(Sees("NewbieRect"));
+
+    Click("mBtnPowerUp");
+    UntilReady("XPowerUpHero/back");
+    EXPECT_LT(Sight(KFood, IdsOn(KFood).front()).point.y, guidedLine - 100) << "the room for the arrow has gone";
     EXPECT_EQ(DifferencesAfterRelogin(), "");
 }
 
