@@ -340,4 +340,16 @@ TEST_F(PackTest, FaultyRowsAndItemsAreLeftOutAndTheShowStillEnds) {
     Click("CONTINUE");
 }
 
+// The card's layout follows the item's type, and so must the face painted on it, whatever kind its row is of.
+TEST_F(PackTest, AnItemWhoseTypeBeliesItsRowStillGetsACard) {
+    StartVeteran();
+    ErrorLog log;
+    OpenPackOf({"type: EScrolls id: 78 static_id: 300070 nums: 1", "type: ELoot id: 1011 static_id: 1011 nums: 2",
+                "type: ECatalyst id: 2012 static_id: 2012 nums: 3", "type: EGear id: 79 static_id: 300070 nums: 1"});
+    WaitTill(7.5f);
+    EXPECT_EQ(CardsFaceUp(), 4);
+    Click("CONTINUE");
+    EXPECT_TRUE(Sees("XMenu") && Sees("XNavigator"));
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ void XPackRewardShowItem::Insert(const ItemPtr& item, TQuality quality, Node& ce
         mCard->ExtractMethodRefreshHeroInfo(item, TPosition::EEvolve);
         mCard->RefreshHeroCardBack();
     } else {
-        PaintPackCard(*mCard, item, item->nums());
+        mCard->RefreshEventStore(item);
         mCard->GetNode().SetLocalScale(KOtherCardScale);
     }
     mCard->GetNode().SetLocalRotation(KFaceDown);

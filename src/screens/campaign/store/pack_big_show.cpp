@@ -103,7 +103,7 @@ void PackBigShow::ShowEntry(int index) {
     mBigShowIndex = index;
     mItemIndex = type;
     for (int card = 0; card < std::ssize(mListItem); ++card) mListItem[card]->SetActive(card == mItemIndex);
-    PaintPackCard(*mListItem[mItemIndex], XRole::instance()->GetItemAnyway(type, row.id()), XItem::KUnknownCount);
+    mListItem[mItemIndex]->RefreshEventStore(XRole::instance()->GetItemAnyway(type, row.id()), XItem::KUnknownCount);
     for (int entry = 0; entry < std::ssize(mList3dHero); ++entry) {
         if (mList3dHero[entry]) mList3dHero[entry]->SetActive(entry == index);
     }
@@ -129,7 +129,7 @@ void PackBigShow::SwitchEntry() {
 void PackBigShow::FlipLevel() {
     XItem& card = *mListItem[mItemIndex];
     mIsItemLvMax = !mIsItemLvMax;
-    PaintPackCard(card, AtLevelEnd(*card.mItem, mIsItemLvMax), XItem::KUnknownCount);
+    card.RefreshEventStore(AtLevelEnd(*card.mItem, mIsItemLvMax), XItem::KUnknownCount);
 }
 
 // Loot has no details.

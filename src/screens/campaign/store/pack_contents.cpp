@@ -26,16 +26,6 @@ SpritePtr PackItemPicture(const Config::item::Record& row) {
     }
 }
 
-void PaintPackCard(XItem& card, const ItemPtr& item, int32_t count) {
-    switch (item->type()) {
-        case Msg::EHero: return card.ExtractMethodRefreshHeroInfo(item, TPosition::ENone);
-        case Msg::EGear: return card.ExtractMethodRefreshRelicsInfo(item);
-        case Msg::ECatalyst: return card.RefreshInterfaceInfoInventoryCatalyst(item, count);
-        case Msg::ELoot: return card.RefreshInterfaceInfoInventoryLoot(item, count);
-        default: return card.RefreshAnything(item, count);
-    }
-}
-
 void XPackDropRatePrompt::Refresh(const Config::chest::Record& pack, int position, bool isFixedEntry) {
     SetActive(isFixedEntry ? ShowFixedEntry(pack, position) : ShowLootGroup(pack, position));
 }
@@ -112,7 +102,7 @@ void PackContents::ShowLittleCard(int32_t staticId) {
     const auto type = static_cast<Msg::TItemType>(row->item_type());
     XItem& card = *mListLittleShow.at(type);
     card.SetActive(true);
-    if (type != Msg::ELoot) PaintPackCard(card, XRole::instance()->GetItemAnyway(type, staticId), XItem::KOwnedCount);
+    if (type != Msg::ELoot) card.RefreshEventStore(XRole::instance()->GetItemAnyway(type, staticId));
 }
 
 // The loot groups, and then the fixed entries.

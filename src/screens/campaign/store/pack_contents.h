@@ -10,8 +10,6 @@
 ItemRow FindPackItem(int32_t staticId);
 // A hero's head, or the picture of any other such item.
 SpritePtr PackItemPicture(const Config::item::Record& row);
-// Paints the face that suits the item's type. Only what is counted shows `count`.
-void PaintPackCard(XItem& card, const ItemPtr& item, int32_t count);
 
 // One line of a pack's drop list.
 class XPackDropRatePrompt final : public Component {
