@@ -2,6 +2,7 @@
 #include "data/rules/drops.h"
 #include "data/rules/game_rules.h"
 #include "data/rules/growth.h"
+#include "data/rules/safe_numbers.h"
 #include "engine/resources/resource_files.h"
 
 namespace {
@@ -131,6 +132,21 @@ TEST_F(Rules, AStageDropsEveryStarWhoseWeightIsNotZero) {
     EXPECT_THAT(drops("loots_id: 2"), ElementsAre(502, 503));
     EXPECT_THAT(drops("loots_id: 1 speloot_type: 2 speloot_id: 501"), ElementsAre(501, 503, 502));
     EXPECT_THAT(drops("loots_id: 3 speloot_type: [10, 2] speloot_id: 501"), ElementsAre());
+}
+
+// A lying server may send any time at all, and a countdown subtracts the clock from it.
+TEST(SafeNumbers, ATimeDifferenceStopsAtTheEndsOfItsRange) {
+    constexpr int64_t KLeast = std::numeric_limits<int64_t>::min();
+    constexpr int64_t KMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t KNow = 1'736'996'216;
+    const std::tuple<int64_t, int64_t, int64_t> cases[] = {
+        {KNow + 90, KNow, 90},   {KNow, KNow + 90, -90}, {KLeast, KNow, KLeast},
+        {KMost, -KNow, KMost},   {KLeast, KLeast, 0},    {KMost, KLeast, KMost},
+        {KLeast, KMost, KLeast}, {-1, KMost, KLeast},    {0, KLeast, KMost},
+    };
+    for (const auto& [later, earlier, difference] : cases) {
+        EXPECT_EQ(Difference(later, earlier), difference) << later << " - " << earlier;
+    }
 }
 
 TEST(ShippedRows, BringRankTenWithinTheSecondSection) {

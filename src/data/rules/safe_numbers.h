@@ -22,6 +22,14 @@ constexpr void AddSaturated(int32_t& sum, int32_t amount) {
     sum = Saturate(int64_t{sum} + amount);
 }
 
+// `later - earlier`, held at the ends of the 64-bit range. The server's times may lie anywhere in it.
+constexpr int64_t Difference(int64_t later, int64_t earlier) {
+    using Limits = std::numeric_limits<int64_t>;
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(later, earlier, &difference)) return difference;
+    return earlier < 0 ? Limits::max() : Limits::min();
+}
+
 // Cuts toward zero like a cast, but is defined for every value.
 template <std::floating_point Real>
 int32_t TruncateToInt(Real value) {

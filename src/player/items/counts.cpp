@@ -183,7 +183,7 @@ void XRole::RefreshPveEnergyByLevel() {
 float XRole::GetPveEnergyAddTime() const {
     const EnergyPtr stamina = GetEnergy(Msg::EPVE_Energy);
     const int64_t now = CurServerTime();
-    return stamina && stamina->nextfilltime() > now ? static_cast<float>(stamina->nextfilltime() - now) : 0;
+    return stamina && stamina->nextfilltime() > now ? static_cast<float>(Difference(stamina->nextfilltime(), now)) : 0;
 }
 
 std::string XRole::GetPveEnergyAddTimeFullStr() const {

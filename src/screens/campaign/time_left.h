@@ -8,5 +8,5 @@
 
 // Until a time by the server's clock, in the largest unit alone; empty once it has come.
 inline std::string TimeLeftText(int64_t endTime) {
-    return Obrim::XTools::GetShortTimeStr(Saturate(endTime - XRole::instance()->CurServerTime()));
+    return Obrim::XTools::GetShortTimeStr(Saturate(Difference(endTime, XRole::instance()->CurServerTime())));
 }

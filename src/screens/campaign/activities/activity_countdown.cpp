@@ -19,7 +19,7 @@ void ActivityCountdown::Restart(int32_t campaignId, Text& label) {
     }
     if (activity->status() == Msg::EAS_Opening) mIsOpenStr = LM::Get("Ends ");
     if (activity->status() == Msg::EAS_Waiting) mIsOpenStr = LM::Get("Starts ");
-    mCampaignActivityTime = Saturate(activity->nexttime() - Obrim::XTools::GetTimeStamp());
+    mCampaignActivityTime = Saturate(Difference(activity->nexttime(), Obrim::XTools::GetTimeStamp()));
     Show(label);
 }
 

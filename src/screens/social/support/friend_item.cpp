@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/item_dynamic_data.h"
+#include "data/rules/safe_numbers.h"
 #include "player/xrole.h"
 #include "screens/common/guide_frame.h"
 #include "screens/social/friends/friend_ui_manager.h"
@@ -19,7 +20,7 @@ constexpr Vec2 KSupporterFrameShrink{-20, 20};
 
 // The least comes first: who is ready soonest, then the strongest hero, then the commoner one.
 std::tuple<int64_t, int64_t, int32_t> SupporterRank(const Msg::RoleBriefInfo& player, int64_t now) {
-    const int64_t coolDown = XRole::instance()->NextSupportTime(player.id()).value_or(now) - now;
+    const int64_t coolDown = Difference(XRole::instance()->NextSupportTime(player.id()).value_or(now), now);
     const ItemPtr hero = OtherPlayers::HeadHeroOf(player);
     if (!hero) return {coolDown, 0, 0};
     return {coolDown, -int64_t{XRole::GetDynamicData(hero)->mPwr},
