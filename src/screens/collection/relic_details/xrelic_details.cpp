@@ -101,8 +101,11 @@ bool XRelicDetails::IsOwnRelic() const {
 
 // ---- The relic in the centre
 
+// The list may have been made anew under the window, by a new record; a page that it no longer has keeps its relic.
 void XRelicDetails::OnPageExchange(int page) {
-    RefreshContent(PageRelics().at(page));
+    const ItemList& relics = PageRelics();
+    if (page < 0 || page >= std::ssize(relics)) return;
+    RefreshContent(relics[page]);
     if (!mIsOnTheFormation) return;
     General::RefreshPoint(mListPoint, page);
     mSelectedIndex = General::GetLineUpRelicsIndex(mItem->id(), TeamOwner());

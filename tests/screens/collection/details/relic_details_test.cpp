@@ -1,6 +1,7 @@
 #include "data/x_game_config.h"
 #include "framework/text/translator.h"
 #include "screens/collection/relic_details/xrelic_details.h"
+#include "screens/main/hub/dravel.h"
 #include "screens/main/teams/teams_fixture.h"
 
 namespace {
@@ -59,6 +60,17 @@ TEST_F(RelicDetailsTest, TheButtonsAndThePriceFollowTheSwipes) {
 
     TurnPage(1);
     EXPECT_FALSE(Sees("mPowerUpMask") || Sees("mCraftMask"));
+}
+
+TEST_F(RelicDetailsTest, APageThatTheHubNoLongerListsKeepsItsRelic) {
+    StartWithTwoSwords();
+    OpenFromHub(1);
+    // The hub has listed a new record, without relics, meanwhile.
+    Dravel::sDravel->mListPackageRelicsCard.clear();
+    TurnPage(-1);
+    EXPECT_EQ(ShownRelic().static_id(), KSmallSword);
+    Click("XRelicDetails/back");
+    EXPECT_FALSE(Sees("XRelicDetails"));
 }
 
 TEST_F(RelicDetailsTest, ADragThatBeginsUpwardsScrollsAndTurnsNoPage) {
