@@ -43,6 +43,8 @@ void ShowSellPrice(const Msg::Item& card, Image& coin, Text& amount);
 
 // Gives a node the guide's highlight, or takes it away.
 void RefreshPrompt(bool isPrompt, Node& target);
+// What the highlight's arrow and its bounce need above a card, beyond the small gap that a list leaves there anyway.
+constexpr float KPromptArrowRoom = 130;
 void RemovePromptAni(Node& target);
 
 }  // namespace Obrim::XMainGeneralMethod

@@ -12,9 +12,6 @@ REGISTER_COMPONENT(XStore);
 
 namespace {
 
-// The guide's arrow with its bounce, less the section title's gap that already lies above the packs.
-constexpr float KPromptArrowRoom = 130;
-
 bool IsOnSale(int32_t chestId) {
     const ChestRow pack = CfgMgr::GetRecordById<Config::chest>(chestId);
     return pack && XRole::instance()->RoleInfo()->level() >= pack->need_level();
@@ -51,7 +48,7 @@ void XStore::RefreshBasePackPrompt() {
     const bool isPrompt = role.CanShowBasePackNewbieRect() && role.CurGuideBit() == Msg::EGuide_None;
     General::RefreshPrompt(isPrompt, *mPrompt);
     if (const Ref<LayoutGroup> row = mListBasePacks.front()->GetNode().Parent()->Get<LayoutGroup>()) {
-        row->SetPadding({0, isPrompt ? KPromptArrowRoom : 0, 0, 0});
+        row->SetPadding({0, isPrompt ? General::KPromptArrowRoom : 0, 0, 0});
     }
 }
 

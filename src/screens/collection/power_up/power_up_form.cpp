@@ -50,9 +50,8 @@ void PowerUpForm::Open(const ItemPtr& target, size_t foodCount) {
 }
 
 void PowerUpForm::LeaveRoomForTheArrow() {
-    constexpr float KArrowRoom = 130;
     Engine::Edges padding = mListPadding;
-    if (IsGuided()) padding.top += KArrowRoom;
+    if (IsGuided()) padding.top += General::KPromptArrowRoom;
     mLVS->Content().Get<LayoutGroup>()->SetPadding(padding);
 }
 
