@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <semaphore>
+#include <thread>
 
 #include "engine/graphics/pictures.h"
 #include "engine/platform/window.h"
@@ -55,6 +57,12 @@ protected:
     }
 
     Engine::Renderer& GetRenderer() { return mApplication.GetWindow().GetRenderer(); }
+
+    // Leaves the raster workers a moment after the frame.
+    void DrawFrameAndPause() {
+        GetRenderer().DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     Ref<Image> AddSprite(Vec3 position, Vec2 size, SpritePtr sprite) {
         const Ref<Image> image = AddImage(mCanvas, position, size);
@@ -180,8 +188,12 @@ TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {
     first->stallsFromWidth = second->stallsFromWidth = 1000;
     AddSprite({-540, 0, 0}, {2160, 2160}, first);
     AddSprite({540, 0, 0}, {2160, 2160}, second);
-    for (int frame = 0; frame < 5; ++frame) GetRenderer().DrawFrame();
-    EXPECT_EQ(first->stalled + second->stalled, 1);
+    const auto stalls = [&] { return first->stalled + second->stalled; };
+    // The workers start when the system lets them, so this waits for the first to be held, then gives the other
+    // as many frames as it would need to be held too.
+    for (int frame = 0; frame < 10'000 && stalls() == 0; ++frame) DrawFrameAndPause();
+    for (int frame = 0; frame < 20; ++frame) DrawFrameAndPause();
+    EXPECT_EQ(stalls(), 1);
 
     first->release.release();
     second->release.release();
