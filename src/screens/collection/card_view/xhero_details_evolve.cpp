@@ -33,9 +33,6 @@ void XheroDetailsEvolve::Refresh(const ItemPtr& item, TPosition position, const 
         ShowPages(mListFormationDate, "evolvePageItem");
     } else if (position == TPosition::ELookOtherHeroes) {
         mListFormationDate = TeamRecord::HeroesInRow(*formation, XTeamFormation::sProfileBlock->mViewedPlayer);
-        // A slot may name a hero that the other player no longer owns; there is nothing of it to show.
-        std::erase_if(mListFormationDate,
-                      [](const ItemPtr& hero) { return !XRole::_GetStaticItem(hero->static_id()); });
         General::ShowPoints(mListScrollRectPoint, mListFormationDate.size());
         ShowPages(mListFormationDate, "evolvePageItemForLookOtherHeroes");
     }

@@ -46,8 +46,6 @@ void XheroDetails::RefreshInterfaceInfo(const ItemPtr& item, TPosition position,
 
 void XheroDetails::RefreshHeroList() {
     mListFormationDate = TeamRecord::HeroesInRow(*TeamRecord::Current());
-    // A slot may still name a hero that is no longer owned; there is nothing of it to show.
-    std::erase_if(mListFormationDate, [](const ItemPtr& hero) { return !XRole::_GetStaticItem(hero->static_id()); });
     General::ShowPoints(mListScrollRectPoint, mListFormationDate.size());
 }
 

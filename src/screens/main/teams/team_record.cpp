@@ -39,7 +39,10 @@ ItemList HeroesInRow(const Msg::Formation& team, const RoleInfoPtr& viewed) {
     const std::vector<int32_t> ids = Slots(team, Msg::EHero);
     ItemList heroes;
     for (const int slot : KSlotsFromLeft) {
-        if (ids[slot] != KEmptySlot) heroes.push_back(Card(Msg::EHero, ids[slot], viewed));
+        if (ids[slot] == KEmptySlot) continue;
+        ItemPtr hero = Card(Msg::EHero, ids[slot], viewed);
+        // A slot may still name a hero that is no longer owned; there is nothing of it to show.
+        if (XRole::_GetStaticItem(hero->static_id())) heroes.push_back(std::move(hero));
     }
     return heroes;
 }

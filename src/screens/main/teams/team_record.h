@@ -23,7 +23,8 @@ std::vector<int32_t> Slots(const Msg::Formation& team, Msg::TItemType type);
 // The card with this id, or a blank one.
 ItemPtr Card(Msg::TItemType type, int32_t id, const RoleInfoPtr& viewed = nullptr);
 
-// The team's heroes as they stand, from left to right, without the empty slots.
+// The team's heroes as they stand, from left to right, without the empty slots and the heroes that no row
+// describes.
 ItemList HeroesInRow(const Msg::Formation& team, const RoleInfoPtr& viewed = nullptr);
 
 // What the power line of a team or a hero reads.
