@@ -15,8 +15,9 @@
 // graphic's.
 class Texts : public Text {
 public:
-    // With the target of the link that was tapped.
-    Handlers<const std::string&> onHrefClick;
+    // Called with the target of the link that was tapped.
+    using HrefClickEvent = Handlers<const std::string&>;
+    HrefClickEvent onHrefClick;
     // When set, it gives the inline images in place of the built-in resources.
     static inline PerRun<std::function<SpritePtr(const std::string& name)>> funLoadSprite;
 
