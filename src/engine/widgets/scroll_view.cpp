@@ -38,11 +38,11 @@ REGISTER_WIDGET(ScrollView);
 void ScrollView::ListFields(Fields& fields) {
     fields.Choice("direction", mAxes,
                   {{"vertical", {false, true}}, {"horizontal", {true, false}}, {"both", {true, true}}});
-    fields.Choice("movement", mMovement,
-                  {{"unrestricted", TMovement::EUnrestricted},
-                   {"elastic", TMovement::EElastic},
-                   {"clamped", TMovement::EClamped}});
-    fields.Optional("elasticity, inertia, deceleration", mElasticity, mHasInertia, mDecelerationRate);
+    fields.Choice("movement", mMovementType,
+                  {{"unrestricted", MovementType::Unrestricted},
+                   {"elastic", MovementType::Elastic},
+                   {"clamped", MovementType::Clamped}});
+    fields.Optional("elasticity, inertia, deceleration", mElasticity, mInertia, mDecelerationRate);
     fields.Optional("rubberScale, sensitivity, centered", mRubberScale, mScrollSensitivity, mCentersShortContent);
     bool clips = true;
     fields.Optional("scrollContent, clip", mContent, clips);
@@ -78,7 +78,7 @@ void ScrollView::PinContentAt(TAxis axis, float share) {
 }
 
 void ScrollView::OnHidden() {
-    mIsDragging = false;
+    mDragging = false;
     StopMovement();
 }
 
@@ -97,7 +97,7 @@ Rect ScrollView::ContentBounds() const {
 }
 
 Vec2 ScrollView::WayBack() const {
-    if (mMovement == TMovement::EUnrestricted) return Vec2(0);
+    if (mMovementType == MovementType::Unrestricted) return Vec2(0);
     const Rect view = Viewport().LocalRect();
     const Rect content = ContentBounds();
     // Content that is shorter than the view counts as just as long, grown around its pivot.
@@ -152,8 +152,8 @@ void ScrollView::MoveContentAlong(TAxis axis, float distance) {
 
 void ScrollView::ShiftContent(Vec2 shift) {
     mContent->SetAnchoredPosition(mContent->AnchoredPosition() + shift);
-    mPreviousPosition += shift;
-    mDragStartPosition += shift;
+    mPrevPosition += shift;
+    mContentStartPosition += shift;
 }
 
 // ---- Drags and the wheel
@@ -164,18 +164,18 @@ Vec2 ScrollView::CursorAt(const PointerEvent& event) const {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!IsShown()) return;
-    mIsDragging = true;
-    mDragStartCursor = CursorAt(event);
-    mDragStartPosition = mContent->AnchoredPosition();
-    mPreviousPosition = mDragStartPosition;
+    mDragging = true;
+    mPointerStartLocalCursor = CursorAt(event);
+    mContentStartPosition = mContent->AnchoredPosition();
+    mPrevPosition = mContentStartPosition;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    if (!mIsDragging) return;
+    if (!mDragging) return;
     // The content goes all the way first, since where a recycled one ends is known only once it is there.
-    SetContentAnchoredPosition(mDragStartPosition + CursorAt(event) - mDragStartCursor);
+    SetContentAnchoredPosition(mContentStartPosition + CursorAt(event) - mPointerStartLocalCursor);
     Vec2 back = WayBack();
-    if (mMovement == TMovement::EElastic) {
+    if (mMovementType == MovementType::Elastic) {
         const Vec2 view = Viewport().Size();
         back -= Vec2(RubberBand(back.x, view.x), RubberBand(back.y, view.y)) * mRubberScale;
     }
@@ -183,7 +183,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnScroll(const PointerEvent& event) {
-    if (mIsDragging) return;
+    if (mDragging) return;
     StopMovement();
     const float distance = event.scroll * KUnitsPerNotch * mScrollSensitivity;
     const TAxis axis = Scrolls(TAxis::EVertical) ? TAxis::EVertical : TAxis::EHorizontal;
@@ -197,42 +197,43 @@ void ScrollView::OnLateTick() {
     const float seconds = Time::Delta();
     UpdateLayout();
     // Whoever was forwarding the drag may have been destroyed before its end.
-    if (Input::TouchCount() == 0) mIsDragging = false;
+    if (Input::TouchCount() == 0) mDragging = false;
 
-    if (!mIsDragging) {
+    if (!mDragging) {
         for (const TAxis axis : KBothAxes) {
             if (Scrolls(axis)) Glide(axis, seconds);
         }
-    } else if (mHasInertia && seconds > 0) {
-        const Vec2 speed = (mContent->AnchoredPosition() - mPreviousPosition) / seconds;
+    } else if (mInertia && seconds > 0) {
+        const Vec2 speed = (mContent->AnchoredPosition() - mPrevPosition) / seconds;
         mVelocity = glm::mix(mVelocity, speed, std::min(seconds * KSpeedResponse, 1.0f));
     }
-    mPreviousPosition = mContent->AnchoredPosition();
+    mPrevPosition = mContent->AnchoredPosition();
     ReportChange();
 }
 
 void ScrollView::Glide(TAxis axis, float seconds) {
     float& speed = Along(mVelocity, axis);
     const float back = Along(WayBack(), axis);
-    if (mMovement == TMovement::EElastic && back != 0) {
+    if (mMovementType == MovementType::Elastic && back != 0) {
         MoveContentAlong(axis, SmoothDamp(0, back, speed, mElasticity, seconds));
         return;
     }
-    speed = mHasInertia ? speed * std::pow(mDecelerationRate, seconds) : 0;
+    speed = mInertia ? speed * std::pow(mDecelerationRate, seconds) : 0;
     if (std::abs(speed) < KSlowestSpeed) speed = 0;
     MoveContentAlong(axis, speed * seconds);
 
     const float beyond = Along(WayBack(), axis);
-    if (mMovement == TMovement::EClamped && beyond != 0) {
+    if (mMovementType == MovementType::Clamped && beyond != 0) {
         speed = 0;
         MoveContentAlong(axis, beyond);
     }
 }
 
 void ScrollView::ReportChange() {
-    if (IsNearlySame(ContentBounds(), mReportedContent) && IsNearlySame(Viewport().LocalRect(), mReportedView)) return;
-    mReportedContent = ContentBounds();
-    mReportedView = Viewport().LocalRect();
+    if (IsNearlySame(ContentBounds(), mPrevContentBounds) && IsNearlySame(Viewport().LocalRect(), mPrevViewBounds))
+        return;
+    mPrevContentBounds = ContentBounds();
+    mPrevViewBounds = Viewport().LocalRect();
     mOnValueChanged({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
 }
 

@@ -7,7 +7,7 @@
 namespace Engine {
 
 // What happens at the ends of the content.
-enum class TMovement { EUnrestricted, EElastic, EClamped };
+enum class MovementType { Unrestricted, Elastic, Clamped };
 
 // Shows a larger node, its content, through the rectangle of that node's parent, the viewport, and moves it by drags
 // and the wheel. The content is the first child unless `scrollContent` names another node; it starts at the top left.
@@ -37,14 +37,14 @@ public:
     // How much of the content the viewport holds; 1 when there is nothing to scroll.
     float VisibleShare(TAxis axis) const;
 
-    bool IsDragging() const { return mIsDragging; }
+    bool IsDragging() const { return mDragging; }
     // Units a second.
     void StopMovement() { mVelocity = Vec2(0); }
 
     void OnInitializePotentialDrag(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override { mIsDragging = false; }
+    void OnEndDrag(const PointerEvent&) override { mDragging = false; }
     void OnScroll(const PointerEvent& event) override;
 
     void ListFields(Fields& fields) override;
@@ -81,13 +81,13 @@ protected:
     void OnHidden() override;
 
     glm::bvec2 mAxes{false, true};
-    TMovement mMovement = TMovement::EElastic;
-    float mElasticity = 0.1f;  // The seconds that a return takes to ease.
-    bool mHasInertia = true;
+    MovementType mMovementType = MovementType::Elastic;
+    float mElasticity = 0.1f;          // The seconds that a return takes to ease.
+    bool mInertia = true;              // The content glides on after a drag.
     float mDecelerationRate = 0.135f;  // The share of the speed that is left after a second.
     float mRubberScale = 1;
     Vec2 mVelocity{0};
-    Vec2 mDragStartCursor{0};
+    Vec2 mPointerStartLocalCursor{0};  // Where a drag began, in the viewport's space.
 
 private:
     void OnLateTick() override;
@@ -97,11 +97,12 @@ private:
     float mScrollSensitivity = 1;
     bool mCentersShortContent = false;
 
-    bool mIsDragging = false;
-    Vec2 mDragStartPosition{0};
-    Vec2 mPreviousPosition{0};
-    Rect mReportedContent;
-    Rect mReportedView;
+    bool mDragging = false;
+    Vec2 mContentStartPosition{0};
+    Vec2 mPrevPosition{0};
+    // As they were last reported.
+    Rect mPrevContentBounds;
+    Rect mPrevViewBounds;
 };
 
 }  // namespace Engine

@@ -31,7 +31,8 @@ RecyclingList::RecyclingList(TDir direction) : directionSign(direction) {
 
 void RecyclingList::ListFields(Fields& fields) {
     fields.Optional("prefabName, poolSize", prefabSource.prefabName, prefabSource.poolSize);
-    fields.Optional(NAMED(totalCount, threshold, reverseDirection, pageMode, mPageGridSize));
+    fields.Optional(NAMED(totalCount, threshold, reverseDirection, mPageGridSize));
+    fields.Optional("pageMode", mPageMode);
     prefabSource.mPrefabNameRuleProvider = GetNode().Get<SectionRuleProvider>();
     ScrollView::ListFields(fields);
 

@@ -31,8 +31,8 @@ public:
     float threshold = 100;
     // The lines fill from the end.
     bool reverseDirection = false;
-    // Drags end on a whole line, which is as large as `mPageGridSize`.
-    bool pageMode = false;
+    // Drags end on a whole line, which is as large as `mPageGridSize`. Its layout attribute is `pageMode`.
+    bool mPageMode = false;
 
     // The first line that exists, and one past the last.
     int ItemTypeStart() const { return itemTypeStart; }
@@ -113,9 +113,14 @@ private:
     Task GlideToCell(int index, float speed);
 
     void UpdateDragSpeed(Vec2 cursor);
-    bool HasPages() const { return pageMode && Content().ChildCount() > 0; }
+    bool HasPages() const { return mPageMode && Content().ChildCount() > 0; }
     float PageSize() const { return GetDimension(mPageGridSize); }
+    // The move of the content by one page onwards, and the page that lies at the start while the content is at 0.
+    float PageStep() const { return GetDimension(Onwards(PageSize())); }
+    int PageAtZero() const { return reverseDirection ? itemTypeEnd - 1 : itemTypeStart; }
     float GetPagePosition() const;
+    // The page that lies at the viewport's start when the content is at this position.
+    void UpdateDestPageNumber(float position);
     void AimAtPage(float position);
     void SnapToPage(float seconds);
 

@@ -33,7 +33,7 @@ float SideBeyond(float value, float limit) {
 void RecyclingList::OnBeginDrag(const PointerEvent& event) {
     ScrollView::OnBeginDrag(event);
     if (!IsDragging()) return;
-    m_LastDragCursor = mDragStartCursor;
+    m_LastDragCursor = mPointerStartLocalCursor;
     m_LastDragSpeed = Vec2(0);
     m_LastDragTime = Time::Now();
     if (HasPages()) mPageCurPosition = mPageDestPosition = GetPagePosition();
@@ -62,7 +62,7 @@ void RecyclingList::OnEndDrag(const PointerEvent& event) {
     ScrollView::OnEndDrag(event);
     if (!HasPages()) return;
 
-    float direction = SideBeyond(GetDimension(cursor - mDragStartCursor), PageSize() / 2);
+    float direction = SideBeyond(GetDimension(cursor - mPointerStartLocalCursor), PageSize() / 2);
     if (direction == 0) direction = SideBeyond(GetDimension(m_LastDragSpeed), KFlickSpeed);
     // After a drag over several pages, the snap goes to a page in view.
     const float position = GetDimension(Content().AnchoredPosition());
@@ -89,13 +89,15 @@ float RecyclingList::GetPagePosition() const {
     return RoundToWidth(GetDimension(Content().AnchoredPosition()), PageSize());
 }
 
-void RecyclingList::AimAtPage(float position) {
-    const float pageStep = GetDimension(Onwards(PageSize()));
-    const int pageAtZero = reverseDirection ? itemTypeEnd - 1 : itemTypeStart;
-    mDestPageNumber = pageAtZero + static_cast<int>(std::lround(position / pageStep));
+// Pages that do not exist yet count too, as far as the list goes.
+void RecyclingList::UpdateDestPageNumber(float position) {
+    mDestPageNumber = PageAtZero() + static_cast<int>(std::lround(position / PageStep()));
     if (IsBounded()) mDestPageNumber = std::clamp(mDestPageNumber, 0, std::max(totalCount - 1, 0));
+}
 
-    mPageDestPosition = static_cast<float>(mDestPageNumber - pageAtZero) * pageStep;
+void RecyclingList::AimAtPage(float position) {
+    UpdateDestPageNumber(position);
+    mPageDestPosition = static_cast<float>(mDestPageNumber - PageAtZero()) * PageStep();
     mPageCurPosition = GetDimension(Content().AnchoredPosition());
     mPageVelocity = GetDimension(mVelocity);
 }
