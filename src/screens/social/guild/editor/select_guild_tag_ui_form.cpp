@@ -8,10 +8,11 @@
 
 namespace {
 
-constexpr int KEmblemsPerLine = 4;
-
 class PrefabNameRulerOfGuildTag final : public SectionRuler {
 public:
+    // Emblems on a line.
+    static constexpr int mTagLineCount = 4;
+
     PrefabNameRulerOfGuildTag() : SectionRuler({"Prefabs/Main/SelectGuildTagItem"}) {}
 
 private:
@@ -20,7 +21,7 @@ private:
         mTagCounts = Engine::LoadAtlas(XConsts::SpriteAtlas_GuildTags).size();
     }
 
-    std::vector<int> CountLines() override { return {LinesFor(mTagCounts, KEmblemsPerLine)}; }
+    std::vector<int> CountLines() override { return {LinesFor(mTagCounts, mTagLineCount)}; }
 
     size_t mTagCounts = 0;
 };
@@ -30,7 +31,7 @@ class SelectGuildTagItem final : public Component, public IScrollCell {
 public:
     void ScrollCellIndex(int index) override {
         mCurIndex = index;
-        for (int place = 0; place < KEmblemsPerLine; ++place) {
+        for (int place = 0; place < PrefabNameRulerOfGuildTag::mTagLineCount; ++place) {
             const bool exists = EmblemAt(place) < std::ssize(mGuildTagSprites);
             mTagBtn[place]->SetActive(exists);
             if (exists) mTagIcon[place]->SetSprite(Guild::IconOf(EmblemAt(place)));
@@ -42,12 +43,12 @@ public:
 private:
     void OnCreated() override {
         mGuildTagSprites = Engine::LoadAtlas(XConsts::SpriteAtlas_GuildTags);
-        for (int place = 0; place < KEmblemsPerLine; ++place) {
+        for (int place = 0; place < PrefabNameRulerOfGuildTag::mTagLineCount; ++place) {
             mTagBtn[place]->mOnClick.Add(this, [this, place] { Choose(EmblemAt(place)); });
         }
     }
 
-    int EmblemAt(int place) const { return mCurIndex * KEmblemsPerLine + place; }
+    int EmblemAt(int place) const { return mCurIndex * PrefabNameRulerOfGuildTag::mTagLineCount + place; }
 
     // The picker closes first, so that the window below it is listening.
     void Choose(int emblem) {
