@@ -99,14 +99,22 @@ TEST_F(TextInputTest, SeveralLinesTakeEnterAndTheArrows) {
 // A view from y 560 to 1360 on the screen, over 2,000 units of lines.
 class ScrollViewTest : public Testing::UiTest {
 protected:
-    ScrollViewTest() {
-        ShowXml(R"(<ScrollView name="view" size="600 800">
+    ScrollViewTest() { ShowView(""); }
+    void ShowView(const std::string& attributes) {
+        if (mView) mView->GetNode().DestroyAtOnce();
+        ShowXml(R"(<ScrollView name="view" size="600 800" )" + attributes + R"(>
             <Column><Repeat count="10"><Image size="500 200"><Button/><Text text="line $i"/></Image></Repeat></Column>
             <Scrollbar anchor="fill-right" pivot="right" size="30 0"><Image name="handle"/></Scrollbar>
             </ScrollView>)");
         mView = Find<ScrollView>("view");
     }
     float Scrolled() const { return mView->Content().AnchoredPosition().y; }
+    // Drags the content 400 units down past its top, quickly, and holds it there.
+    void PullFromTheTop() {
+        Press({540, 600});
+        MoveTo({540, 620});
+        MoveTo({540, 1020}, 0.2f);
+    }
 
     Ref<ScrollView> mView;
 };
@@ -132,14 +140,38 @@ TEST_F(ScrollViewTest, FollowsADragOverItsButtonsThenGlidesUntilPressed) {
 }
 
 TEST_F(ScrollViewTest, ResistsAPullPastItsEndAndSpringsBack) {
-    Press({540, 600});
-    MoveTo({540, 620});
-    MoveTo({540, 1020}, 0.2f);
+    PullFromTheTop();
     EXPECT_NEAR(Scrolled(), -172.5, 0.1);
     EXPECT_GT(mView->VerticalNormalizedPosition(), 1);
     Release();
     Wait(1.5f);
     EXPECT_NEAR(Scrolled(), 0, 0.1);
+}
+
+TEST_F(ScrollViewTest, AClampedOneStopsAtItsEndsAnUnrestrictedOneNowhere) {
+    ShowView(R"(movement="clamped")");
+    PullFromTheTop();
+    EXPECT_NEAR(Scrolled(), 0, 0.1);
+    Release();
+    Wait(1.5f);
+    EXPECT_NEAR(Scrolled(), 0, 0.1);
+
+    ShowView(R"(movement="unrestricted")");
+    PullFromTheTop();
+    EXPECT_NEAR(Scrolled(), -400, 0.1);
+    Release();
+    Wait(1.5f);
+    EXPECT_LT(Scrolled(), -400);
+}
+
+TEST_F(ScrollViewTest, WithoutInertiaStopsWhereItIsLeft) {
+    ShowView(R"(inertia="false")");
+    Press({540, 1300});
+    MoveTo({540, 1280});
+    MoveTo({540, 1080}, 0.2f);
+    Release();
+    Wait(0.5f);
+    EXPECT_NEAR(Scrolled(), 200, 0.1);
 }
 
 TEST_F(ScrollViewTest, MovesByTheWheelItsBarAndCode) {
