@@ -45,6 +45,7 @@ TEST_F(ActivityTest, AWaitingActivityCountsDownAndThenOpens) {
     Click("XMenu/PLAY");
     Click("Gnashbox Vault");
     EXPECT_FALSE(Sees("MISSIONS"));
+    EXPECT_TRUE(IsGrey("Gnashbox Vault"));
 
     const int64_t wait = Role().CampaignActiveData(5)->nexttime() - Obrim::XTools::GetTimeStamp();
     Click("XMenu/STORE");
@@ -53,6 +54,7 @@ TEST_F(ActivityTest, AWaitingActivityCountsDownAndThenOpens) {
     Until("Starts 3S*");
     Until("Starts 2S*");
     UntilGone("Starts*");
+    EXPECT_FALSE(IsGrey("Gnashbox Vault"));
     Click("Gnashbox Vault");
     EXPECT_TRUE(Sees("MISSIONS"));
     EXPECT_TRUE(Sees("mTitleTwo/Ends 1H*"));

@@ -5,6 +5,7 @@
 
 #include "data/cfg_mgr.h"
 #include "data/rules/game_rules.h"
+#include "screens/campaign/campaign_entry.h"
 #include "support/driver/battle_bot.h"
 #include "support/game_test.h"
 #include "support/server/veteran.h"
@@ -74,6 +75,12 @@ protected:
             return image->GetNode().Id().starts_with("mStar") && image->GetSprite() != unlit;
         };
         return static_cast<int>(std::ranges::count_if(Find(stage)->GetAllInChildren<Image>(), isLitStar));
+    }
+
+    // Whether the entry of the campaign of that name wears the grey look of one that cannot be entered.
+    bool IsGrey(std::string_view campaignName) const {
+        const Ref<Node> icon = Find(campaignName)->GetInParents<CampaignEntry>()->GetNode().FindBelow("mIcon");
+        return icon->Get<Image>()->IsGrey();
     }
 
     // The active nodes of that name, in view or not.

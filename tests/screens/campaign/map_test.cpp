@@ -135,11 +135,16 @@ TEST_F(MapTest, TheLastStageOfASectionOpensTheWayToTheNextAndNoFurther) {
 TEST_F(MapTest, TheEliteCampaignTakesItsRank) {
     StartVeteran([](Msg::RoleInfo& record) { SetRank(record, 9); });
     Click("XMenu/PLAY");
+    EXPECT_TRUE(IsGrey("The Long Eclipse"));
+    EXPECT_FALSE(IsGrey("The Fallen Star"));
     Click("The Long Eclipse");
     Until("UNLOCKS AT RANK 10");
     EXPECT_FALSE(Sees("ELITE BATTLE"));
 
     ChangeRecord([](Msg::RoleInfo& record) { SetRank(record, 10); });
+    Click("XMenu/STORE");
+    Click("XMenu/PLAY");
+    EXPECT_FALSE(IsGrey("The Long Eclipse"));
     Click("The Long Eclipse");
     EXPECT_TRUE(Sees("ELITE BATTLE"));
     EXPECT_EQ(Stages(), 3);

@@ -312,6 +312,11 @@ TEST_F(PackTest, APackForGoldShowsTheGoldAndIsCoveredWithoutEnough) {
         Click("Hero Pack");
         EXPECT_EQ(TextOf("XPackDetails/balance"), "4321");
         EXPECT_EQ(Sees("mTwoOpenPackMask"), price > 4321);
+        if (price > 4321) {
+            Tap("OPEN PACK");
+            UntilIdle();
+            EXPECT_TRUE(Proxy().Seen().All<Msg::OpenChestR>().empty());
+        }
         Click("XPackDetails/mBtnBack");
     }
 }
