@@ -51,6 +51,33 @@ TEST_F(BattleBoard, OnlyAMatchingSwapThatIsCarriedThroughStartsTheTurn) {
     EXPECT_TRUE(Sees("mCD"));
 }
 
+// The ball swells to 1.1 within a quarter of a cell and is back at its size one cell away; past 1.2726 cells it is let
+// go at once, and counts as swapped.
+TEST_F(BattleBoard, ADraggedBallSwellsNearItsPlaceAndIsLetGoFarFromIt) {
+    constexpr float KSwollen = 1.1f;
+    Deal({"", "", "", "...R", "RR"});
+    const Vec2 start = mBot.PointOfCell({3, 1});
+    const float cell = glm::distance(start, mBot.PointOfCell({4, 1}));
+    const OneGrid& ball = *Board().Grid(3, 1);
+    const float rest = ball.GetNode().LocalScale().x;
+    ASSERT_LT(rest, KSwollen);
+
+    Press(start);
+    const std::pair<float, float> sideways[] = {
+        {0.125f, (rest + KSwollen) / 2}, {0.5f, KSwollen}, {0.875f, (rest + KSwollen) / 2}, {1, rest}};
+    for (const auto& [cells, scale] : sideways) {
+        MoveTo(start + Vec2(cells * cell, 0), 0);
+        EXPECT_NEAR(ball.GetNode().LocalScale().x, scale, 1e-3f) << cells << " cells";
+    }
+    // Down and to the left, by the board's measure 1.375 times as far as along each axis.
+    MoveTo(start + Vec2(-0.9f, 0.9f) * cell, 0);
+    EXPECT_TRUE(IsIn(TOptState::EIdle)) << "held at 1.2375 cells";
+    MoveTo(start + Vec2(-0.95f, 0.95f) * cell, 0);
+    EXPECT_TRUE(IsIn(TOptState::EStartCD)) << "let go at 1.306 cells";
+    EXPECT_EQ(TypeAt(2, 0), Msg::ERed);
+    Release();
+}
+
 TEST_F(BattleBoard, SwapsShareOneTimerThatShortensAfterASlowOne) {
     const Rows twoMoves{"RR", "...R", "", "...R", "RR"};
     Deal(twoMoves);

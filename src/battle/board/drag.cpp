@@ -5,11 +5,9 @@
 
 namespace {
 
-// How far the dragged ball is from its centre, in cells: enough to choose a target, enough to swap, and too far to
-// hold.
+// How far the dragged ball is from its centre, in cells: enough to choose a target, and enough to swap.
 constexpr float KTargetDistance = 0.1f;
 constexpr float KSwapDistance = 0.75f;
-constexpr float KMostDragDistance = 1.414f * 0.9f;
 // A matching ball that is this close to its new place is swapped too.
 constexpr float KSnapDistance = 0.15f;
 // The share of the dragged ball's way that a matching target comes to meet it.
@@ -38,7 +36,7 @@ void GridManager::_OnDrag(Vec2 screenPosition) {
     RefreshNextPlaceGrid();
     SelectGridNeedMovePos(ScreenToUIPos(screenPosition));
     FluctuateBig();
-    if (mSelectGrid->DistanceFromCenter() > KMostDragDistance * KGridSizeInPixel) {
+    if (mSelectGrid->DistanceFromCenter() > KMostDragPixel) {
         mIsMoreDis = true;
         DoEndDrag();
     }
@@ -69,11 +67,10 @@ void GridManager::SelectGridNeedMovePos(Vec3 point) {
 
 // The ball swells over the first quarter of a cell, and shrinks again over the last.
 void GridManager::FluctuateBig() {
-    constexpr float KMaxScale = 1.1f;
     constexpr float KQuarters = 4;
-    const float quarters = mSelectGrid->DistanceFromCenter() / KGridSizeInPixel * KQuarters;
+    const float quarters = mSelectGrid->DistanceFromCenter() / KMostDragPixelQuarter;
     const float swell = std::clamp(std::min(quarters, KQuarters - quarters), 0.0f, 1.0f);
-    mSelectGrid->GetNode().SetLocalScale(glm::mix(KGridScale, KMaxScale, swell));
+    mSelectGrid->GetNode().SetLocalScale(KGridScale + KAddScale * swell);
 }
 
 // ---- The target

@@ -28,6 +28,13 @@ void GridManager::OnCreated() {
 }
 
 void GridManager::OnFirstFrame() {
+    // A dragged ball is let go this far from its centre, short of the diagonal neighbour's.
+    constexpr float KMostDragCells = 1.414f * 0.9f;
+    constexpr float KMaxScale = 1.1f;
+    KMostDragPixel = KGridSizeInPixel * KMostDragCells;
+    KMostDragPixelQuarter = KGridSizeInPixel * 0.25f;
+    KAddScale = KMaxScale - KGridScale;
+
     mStartTimeSeconds = Time::Now();
     if (!mHp) XDebug::LogError("mHp is null");
     SetOptState(TOptState::EIdle);

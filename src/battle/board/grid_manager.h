@@ -241,7 +241,10 @@ private:
     GridList _candidates;
     GridList _changeList;
 
-    // The drag.
+    // The drag. Its limits are set on the first frame, from the size of a cell.
+    float KMostDragPixel = 0;
+    float KMostDragPixelQuarter = 0;
+    float KAddScale = 0;
     Ref<OneGrid> mSelectGrid;
     Ref<OneGrid> mNextPlaceGrid;
     GridList mPredictMatchListOfNextPlace;
