@@ -7,14 +7,14 @@ namespace {
 // A walk to the next wave: up to this height and down again with every step, and this far along z. The arrival comes
 // shortly before its end.
 void Walk(Node& walker, float stepY, TEase stepEase, float distance, std::function<void()> onArrival) {
-    constexpr float KJumpDur = 0.2f;
-    constexpr int KLegs = 8;
     constexpr float KWalkTime = 2;
     constexpr float KArrivalTime = 1.5f;
 
     EnemyContainer::sInstance->PreEntercustoms();
     Tweens::MakeSequence(walker)
-        .Append(Tweens::LocalMoveY(walker, stepY, KJumpDur).SetEase(stepEase).SetLoops(KLegs, TLoop::EBackAndForth))
+        .Append(Tweens::LocalMoveY(walker, stepY, CameraManager::mJumpDur)
+                    .SetEase(stepEase)
+                    .SetLoops(CameraManager::mLoop, TLoop::EBackAndForth))
         .Join(Tweens::LocalMoveZ(walker, walker.LocalPosition().z + distance, KWalkTime))
         .InsertCallback(KArrivalTime, std::move(onArrival));
 }
@@ -57,9 +57,8 @@ void CameraManager::IsCameraStarSwing(bool isSwing) {
 }
 
 void CameraManager::Advance() {
-    constexpr float KHopHeight = 1.7f;
     IsCameraStarSwing(false);
-    Walk(GetNode(), GetNode().LocalPosition().y + KHopHeight, TEase::EInOutSine, -EnemyContainer::KWaveDistance,
+    Walk(GetNode(), GetNode().LocalPosition().y + mYHeightOffset, TEase::EInOutSine, -EnemyContainer::KWaveDistance,
          [this] {
              mOriginalPos = GetNode().LocalPosition();
              EnemyContainer::sInstance->Entercustoms();

@@ -7,6 +7,10 @@ class CameraManager final : public Component {
 public:
     // From the start of a close-up until the camera heads back.
     static constexpr float KCloseUpTime = 2;
+    // The hops of the walk to the next wave: the time of one way up or down, their number, and their height.
+    static constexpr float mJumpDur = 0.2f;
+    static constexpr int mLoop = 8;
+    static constexpr float mYHeightOffset = 1.7f;
 
     static inline Ref<CameraManager> sInstance;
 

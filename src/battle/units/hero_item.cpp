@@ -131,7 +131,6 @@ void HeroItem::OnTick() {
 }
 
 void HeroItem::AttackAnimation(EnemyItem& enemy) {
-    constexpr float KSpeed = 2000;
     constexpr float KShortestFlight = 0.2f;
     constexpr float KLongestFlight = 0.5f;
     PlaySound("se_battle_fire");
@@ -140,7 +139,7 @@ void HeroItem::AttackAnimation(EnemyItem& enemy) {
     // The row is centred on the canvas, so a card has the same place in both.
     const Vec3 start = GetNode().LocalPosition();
     const Vec3 end(enemy.mGetAttackPos, 0);
-    const float flightTime = std::clamp(glm::distance(start, end) / KSpeed, KShortestFlight, KLongestFlight);
+    const float flightTime = std::clamp(glm::distance(start, end) / mSpeed, KShortestFlight, KLongestFlight);
     LaunchBall(start, end, flightTime);
 
     FightManager& fight = *FightManager::sInstance;

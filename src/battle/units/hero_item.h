@@ -59,6 +59,9 @@ public:
     int mCurCD = 0;
 
 private:
+    // Of an attack ball, in canvas units a second.
+    static constexpr float mSpeed = 2000;
+
     void OnTick() override;
 
     void Paint();
