@@ -229,15 +229,8 @@ TEST_F(PackTest, TheFirstPurchaseHintWaitsForTheGuideAndKeepsItsArrowBelowTheTit
     Click("XMenu/CARDS");
     Click("XMenu/STORE");
     Until("XStore/NewbieRect");
-    const Ref<Node> arrow = Find<NewbieRect>("XStore/NewbieRect")->mArrowParent;
-    const Ref<Node> title = Find("XStore/PACKS")->Parent();
-    for (int frame = 0; frame < 30; ++frame) {
-        Wait(1.0f / 30);
-        const std::optional<Rect> arrowBox = Engine::VisibleRect(*arrow->Child(0));
-        const std::optional<Rect> titleBox = Engine::VisibleRect(*title);
-        ASSERT_TRUE(arrowBox && titleBox);
-        EXPECT_TRUE(arrowBox->Intersection(*titleBox).IsEmpty()) << "frame " << frame;
-    }
+    ExpectToKeepClearOf(*Find<NewbieRect>("XStore/NewbieRect")->mArrowParent->Child(0),
+                        *Find("XStore/PACKS")->Parent());
 }
 
 TEST_F(PackTest, ALeadersPackAfterAClosedTimedPackShowsNoEndTime) {

@@ -97,15 +97,7 @@ protected:
 
 // The team's power is written just above the slots, so the arrow comes from the side and leaves it readable.
 TEST_F(LeaderGuideTest, TheArrowToTheLeaderKeepsClearOfTheTeamsPowerOverAWholeBounce) {
-    const Ref<Node> arrow = Find<NewbieRect>("XTeams/NewbieRect")->mArrowParent->Child(0);
-    const Ref<Node> power = Find("XTeams/mPwr");
-    for (int frame = 0; frame < 30; ++frame) {
-        Wait(1.0f / 30);
-        const std::optional<Rect> arrowBox = Engine::VisibleRect(*arrow);
-        const std::optional<Rect> powerBox = Engine::VisibleRect(*power);
-        ASSERT_TRUE(arrowBox && powerBox);
-        EXPECT_TRUE(arrowBox->Intersection(*powerBox).IsEmpty()) << "frame " << frame;
-    }
+    ExpectToKeepClearOf(*Find<NewbieRect>("XTeams/NewbieRect")->mArrowParent->Child(0), *Find("XTeams/mPwr"));
 }
 
 TEST_F(LeaderGuideTest, TheHighlightLeadsToTheSlotAndTheGiftLeaderAndThenGoes) {
