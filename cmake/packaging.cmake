@@ -1,4 +1,5 @@
-# A Debian package of both programs and their data: `cpack` in the build folder, or tools/package.sh from scratch.
+# A Debian package of both programs and their data: `cpack` in the build folder (with the packages dpkg-dev and file),
+# or tools/package.sh from scratch.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quellstar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare.sh
 install_packages
-install_missing dpkg-dev
+install_missing dpkg-dev file
 build release build
 cd build
 cpack
