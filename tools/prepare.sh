@@ -14,6 +14,11 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "These packages are missing, and without sudo they cannot be installed from here: as root, run" \
+            "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+        return 1
+    fi
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || elevate=(sudo)
     "${elevate[@]}" apt-get update -qq

@@ -90,6 +90,47 @@ TEST_F(BattleEnd, AVictoryIsReportedAndShowsAwardsAndTheSupporter) {
     EXPECT_THAT(Leftovers(), testing::IsEmpty());
 }
 
+// A row that is too long for the view opens at its right end, where the last award stands, with an arrow towards
+// the rest; five fit whole.
+TEST_F(BattleEnd, TheAwardsShowWholeOrPointToThoseBeyond) {
+    const auto isWhole = [](const Node& slot) {
+        const Rect rect = slot.LocalRect();
+        const Vec2 size = glm::abs(Engine::LocalToScreen(slot, rect.max) - Engine::LocalToScreen(slot, rect.min));
+        const std::optional<Rect> seen = Engine::VisibleRect(slot);
+        return seen && glm::distance(seen->Size(), size) < 1;
+    };
+    const auto awards = [] { return Testing::FindNodes("BattleEndAwardItem"); };
+    StartVeteran();
+    for (const int count : {5, 7}) {
+        SCOPED_TRACE(count);
+        mBot.Start(KTwoWaves);
+        Proxy().Rewrite<Msg::EndBattleA>([count](Msg::EndBattleA& answer) {
+            answer.clear_awarditems();
+            for (int i = 0; i < count; ++i) *answer.add_awarditems() = Support::Make<Msg::Item>("type: EGold nums: 5");
+        });
+        ASSERT_EQ(mBot.PlayToEnd(), BattleBot::TOutcome::EWon);
+        Until("mSupportContent");
+        // The last one comes first, and in its place.
+        Wait(0.5f);
+        EXPECT_TRUE(isWhole(*awards().back()));
+        Wait(0.8f * static_cast<float>(count));
+        ASSERT_EQ(awards().size(), static_cast<size_t>(count));
+        EXPECT_EQ(isWhole(*awards().front()), count == 5);
+        EXPECT_TRUE(isWhole(*awards().back()));
+        EXPECT_EQ(Sees("mMoreAwardsLeft"), count == 7);
+        EXPECT_FALSE(Sees("mMoreAwardsRight"));
+
+        if (count == 7) {
+            const float row = PointOf("BattleEndAwardItem").y;
+            Drag({200, row}, {1000, row}, 0.3f, 0.5f);
+            Wait(1);
+            EXPECT_TRUE(isWhole(*awards().front()));
+            EXPECT_TRUE(Sees("mMoreAwardsRight") && !Sees("mMoreAwardsLeft"));
+        }
+        mBot.Finish();
+    }
+}
+
 TEST_F(BattleEnd, ADefeatShowsItsBannerAndLeavesEvenFromUnderThePause) {
     Enter({KRedStriker});
     Enemy(0).mCurExecution = Enemy(1).mCurExecution = 1;

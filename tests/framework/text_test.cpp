@@ -116,6 +116,23 @@ TEST(TextFormat, ABadFormatIsShownAsItIsWritten) {
          {Format("{1} {} {x} {-1} {99999999999999999999} } {0", 7), "{1} {} {x} {-1} {99999999999999999999} } {0"}});
 }
 
+// Names are typed in any script, so upper case follows Unicode's full mapping while leaving caseless writing alone.
+TEST(TextFormat, UpperCaseCoversEveryScript) {
+    ExpectAll({{ToUpper("é lite"), "É LITE"},
+               {ToUpper("Ça va, Ørjan, ñandú"), "ÇA VA, ØRJAN, ÑANDÚ"},
+               {ToUpper("ομάδα άλφα"), "ΟΜΆΔΑ ΆΛΦΑ"},
+               {ToUpper("команда ёж"), "КОМАНДА ЁЖ"},
+               {ToUpper("straße"), "STRASSE"},
+               {ToUpper("ﬁre"), "FIRE"},
+               {ToUpper("İstanbul irmak"), "İSTANBUL IRMAK"},
+               {ToUpper("队伍一 チーム 팀"), "队伍一 チーム 팀"},
+               {ToUpper("go 🐉⭐!"), "GO 🐉⭐!"},
+               {ToUpper("CRAFT 7 x"), "CRAFT 7 X"},
+               {ToUpper(""), ""},
+               {ToUpper("bad \xC3 byte"), "bad \xC3 byte"}});
+    EXPECT_EQ(MakeLangKey::DeriveKey("straße frei"), "STRASSE_FREI");
+}
+
 TEST(TextFormat, NumbersRoundHalfAwayFromZero) {
     const std::pair<double, const char*> cases[] = {
         {0, "0"},          {0.04, "0"},      {0.5, "1"},        {2.5, "3"},         {999.5, "1000"},  {1125, "1.13K"},

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -23,6 +24,18 @@ constexpr size_t KRememberedEffects = 64;
 
 PerRun<bool> sIsAudible{false};
 
+// Without a sound card ALSA writes each step of its failed search for one to the terminal. Our own line says all that
+// a player needs, so while the device opens, those steps are dropped.
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietSoundLibrary {
+public:
+    QuietSoundLibrary() { snd_lib_error_set_handler(&IgnoreSoundLibraryError); }
+    ~QuietSoundLibrary() { snd_lib_error_set_handler(nullptr); }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+};
+
 std::optional<std::filesystem::path> FindSound(std::string_view category, std::string_view id) {
     auto file = ResourceFiles::Find("sounds", fmt::format("{}/{}", category, id), ".wav");
     if (!file) spdlog::warn("There is no sound {}/{}", category, id);
@@ -35,6 +48,7 @@ std::optional<std::filesystem::path> FindSound(std::string_view category, std::s
 class AudioPlayer::Device {
 public:
     static std::unique_ptr<Device> Open() {
+        const QuietSoundLibrary quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(KSampleRate, MIX_DEFAULT_FORMAT, 2, KBufferSamples) == 0) {
                 Mix_AllocateChannels(KEffectChannels);

@@ -75,6 +75,7 @@ void ScrollView::PinContentAt(TAxis axis, float share) {
     mContent->SetPivot(with(mContent->Pivot(), share));
     mContent->SetSize(size);
     mContent->SetAnchoredPosition(with(mContent->AnchoredPosition(), 0));
+    mPlacedPosition = mContent->AnchoredPosition();
 }
 
 void ScrollView::OnHidden() {
@@ -141,6 +142,7 @@ void ScrollView::SetContentAnchoredPosition(Vec2 position) {
     position = glm::mix(present, position, mAxes);
     if (position == present) return;
     mContent->SetAnchoredPosition(position);
+    mPlacedPosition = position;
     OnContentMoved();
 }
 
@@ -152,6 +154,7 @@ void ScrollView::MoveContentAlong(TAxis axis, float distance) {
 
 void ScrollView::ShiftContent(Vec2 shift) {
     mContent->SetAnchoredPosition(mContent->AnchoredPosition() + shift);
+    mPlacedPosition = mContent->AnchoredPosition();
     mPrevPosition += shift;
     mContentStartPosition += shift;
 }
@@ -196,6 +199,10 @@ void ScrollView::OnScroll(const PointerEvent& event) {
 void ScrollView::OnLateTick() {
     const float seconds = Time::Delta();
     UpdateLayout();
+    if (mContent->AnchoredPosition() != mPlacedPosition) {
+        mPlacedPosition = mContent->AnchoredPosition();
+        OnContentMoved();
+    }
     // Whoever was forwarding the drag may have been destroyed before its end.
     if (Input::TouchCount() == 0) mDragging = false;
 

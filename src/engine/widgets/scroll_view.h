@@ -56,7 +56,8 @@ protected:
     virtual Ref<Node> DefaultContent();
     // Gives the content its place when the view is made.
     virtual void PinContent(TAxis axis);
-    // After every move of the content.
+    // After every move of the content, also one that code makes on the content node itself, which is seen in the
+    // frame's late tick.
     virtual void OnContentMoved() {}
     // All that can be scrolled through, in the viewport's space.
     virtual Rect WholeBounds() const { return ContentBounds(); }
@@ -98,6 +99,8 @@ private:
     bool mCentersShortContent = false;
 
     bool mDragging = false;
+    // Where the view last put the content. Anywhere else, code has put it there itself.
+    Vec2 mPlacedPosition{0};
     Vec2 mContentStartPosition{0};
     Vec2 mPrevPosition{0};
     // As they were last reported.

@@ -1,10 +1,12 @@
 #include "framework/text/format.h"
 
 #include <fmt/format.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -86,7 +88,34 @@ std::string FormatFixed(double number, int decimals) {
 }
 
 std::string ToUpper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'z', 'A' - 'a');
+    // The root locale: a name is shown alike in every language of the game, and no letter of it is cased by one
+    // language's own rules (a Turkish dotted i, say).
+    constexpr const char* KRootLocale = "";
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max() / 3)) return std::string(text);
+    const auto length = static_cast<int32_t>(text.size());
+
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string typed(text.size(), u'\0');
+    int32_t typedLength = 0;
+    u_strFromUTF8(typed.data(), length, &typedLength, text.data(), length, &status);
+    if (U_FAILURE(status)) return std::string(text);
+
+    // A letter can grow when upper-cased ("ß" gives "SS"), so the first try may only tell the length needed.
+    std::u16string upper(typedLength, u'\0');
+    int32_t upperLength = u_strToUpper(upper.data(), typedLength, typed.data(), typedLength, KRootLocale, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        upper.resize(upperLength);
+        upperLength = u_strToUpper(upper.data(), upperLength, typed.data(), typedLength, KRootLocale, &status);
+    }
+    if (U_FAILURE(status)) return std::string(text);
+
+    std::string result(static_cast<size_t>(upperLength) * 3, '\0');
+    int32_t resultLength = 0;
+    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &resultLength, upper.data(), upperLength, &status);
+    if (U_FAILURE(status)) return std::string(text);
+    result.resize(resultLength);
+    return result;
 }
 
 std::string ToLower(std::string_view text) {

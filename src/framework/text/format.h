@@ -40,8 +40,10 @@ std::string Format(std::string_view format, const Values&... values) {
 // With exactly this many decimals: taken to 15 significant digits, then rounded half away from zero.
 std::string FormatFixed(double number, int decimals);
 
-// Only the letters A to Z change.
+// Unicode's full case mapping, so a letter may become two ("ß" gives "SS"). Text that is not valid UTF-8 comes back as
+// it is.
 std::string ToUpper(std::string_view text);
+// Only the letters A to Z change.
 std::string ToLower(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view old, std::string_view replacement);

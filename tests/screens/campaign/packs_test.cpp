@@ -97,6 +97,21 @@ TEST_F(PackTest, ATimedPackListsItsTiersAndMovesOnToTheNext) {
     EXPECT_TRUE(Sees("Comet Pack II"));
 }
 
+// A translation may place the word "END " where its text asks for it.
+TEST_F(PackTest, TheEndLabelsPassTheirWordToTheText) {
+    StartVeteran();
+    auto texts = std::make_shared<Config::string_resource>(*CfgMgr::GetTable<Config::string_resource>());
+    for (auto& row : *texts->mutable_records()) {
+        if (row.key() == "ENDS") row.set_en("#{}IN");
+    }
+    Obrim::Translator::Instance().SetTableSource([texts] { return texts; });
+    Click("XMenu/CARDS");
+    Click("XMenu/STORE");
+    Until("END IN*");
+    Click("Comet Pack I");
+    EXPECT_TRUE(Sees("XPackDetails/END IN *"));
+}
+
 TEST_F(PackTest, RareCardsTurnOneByOneAndShakeTheScreenBeforeTheRestTurn) {
     StartVeteran();
     OpenPackOf({KCommonGold, KRareGold, KCommonGold, KCommonGold, KRareGold});

@@ -157,6 +157,30 @@ TEST_F(RecyclingListTest, JumpsToAPositionWithoutBindingTheLinesBetween) {
     }
 }
 
+// Lines are kept up to 220 units beyond the view, 1.1 times the largest line.
+TEST_F(RecyclingListTest, FollowsContentThatCodePlacesInTheSameFrameAndLeavesItThere) {
+    const struct {
+        float placed;
+        const char* top;
+        float topY;
+        int start;
+        int end;
+    } cases[] = {{100, "s1", 760, 0, 5}, {1000, "s5", 660, 4, 9}, {5100, "s26", 760, 25, 30}};
+    for (const auto& [placed, top, topY, start, end] : cases) {
+        SCOPED_TRACE(placed);
+        ShowList(10'000);
+        mList->Content().SetAnchoredPosition({0, placed});
+        Frame();
+        EXPECT_NEAR(PointOf(top).y, topY, 0.5);
+        EXPECT_EQ(mList->ItemTypeStart(), start);
+        EXPECT_EQ(mList->ItemTypeEnd(), end);
+        EXPECT_EQ(mList->Content().ChildCount(), end - start);
+        Wait(1);
+        EXPECT_NEAR(PointOf(top).y, topY, 0.5);
+        EXPECT_EQ(mList->ItemTypeEnd(), end);
+    }
+}
+
 TEST_F(RecyclingListTest, SectionsHaveTheirOwnTemplatesAndHeights) {
     ShowList(0, "", "<FourSectionRuler/>");
     const SectionRuleProvider& ruler = *mList->prefabSource.mPrefabNameRuleProvider;

@@ -15,7 +15,8 @@ REGISTER_COMPONENT(EndBattleUIForm);
 
 void EndBattleUIForm::ListFields(Fields& fields) {
     fields.Required(NAMED(mTop, mStars, mRoundNumCont, mFillamount, mMissionLabel, mCond_star2, mCond_star3));
-    fields.Required(NAMED(mBottomParent, mAwardScrooll, mLayout, mNewbieDes, mCloseBtn));
+    fields.Required(
+        NAMED(mBottomParent, mAwardScrooll, mLayout, mMoreAwardsLeft, mMoreAwardsRight, mNewbieDes, mCloseBtn));
     fields.Required(NAMED(mSupportContent, mHeroItem, mSupportName, mSupportLev, mSupportDesLabel, mBtn, mBtnLabel));
 }
 
@@ -27,6 +28,7 @@ void EndBattleUIForm::OnCreated() {
     sInstance = this;
     mCloseBtn->mOnClick.Add(this, &EndBattleUIForm::GotoLoginOrMain);
     mBtn->mOnClick.Add(this, &EndBattleUIForm::OnSupportButton);
+    mAwardScrooll->mOnValueChanged.Add(this, [this](Vec2) { ShowMoreAwards(); });
     StarRestore();
 }
 
@@ -70,7 +72,9 @@ void EndBattleUIForm::InitUIForm(const Windowing::FormMessage& message) {
 
     RefreshSupportInfo();
     for (const Msg::Item& award : answer->awarditems()) AddAward(award);
+    FitAwards();
     mAwardScrooll->SetHorizontalNormalizedPosition(1);
+    ShowMoreAwards();
     ShowStars(answer->starnums());
     ShowTurns(answer->battleid());
     Timer::After(KFirstPartTime, this, [this, isNewbie = BattleFlow::IsNewbieCampaign()] { ShowSecondPart(isNewbie); });
@@ -116,9 +120,30 @@ void EndBattleUIForm::AddAward(const Msg::Item& award) {
     constexpr Vec3 KHeroScale{0.28f, 0.28f, 0.45f};
     const Ref<Node> slot = BundleMgr::LoadBundleAsset("Prefabs/Battle/BattleEndAwardItem", mLayout);
     mAwardGoArry.push_back(slot);
-    slot->SetActive(false);
+    // Unseen at scale 0, the slot keeps its room in the row, so that the row is placed once and the cards come
+    // where they stay.
     slot->SetLocalScale(0);
     CreateAwardView(CopyOf(award), *slot, KHeroScale);
+}
+
+// Cards are shrunk so that the whole row shows, as far as they stay readable; a longer row scrolls, and an arrow
+// shows on each side where more of it lies.
+void EndBattleUIForm::FitAwards() {
+    constexpr float KSmallestCardScale = 0.8f;
+    mLayout->SetLocalScale(1);
+    ForceLayout(*mLayout);
+    const float row = mLayout->Size().x;
+    const float view = mAwardScrooll->Viewport().Size().x;
+    const float scale = row > view ? std::max(view / row, KSmallestCardScale) : 1.0f;
+    mLayout->SetLocalScale(Vec3(scale, scale, 1));
+}
+
+void EndBattleUIForm::ShowMoreAwards() {
+    constexpr float KNearEnd = 0.01f;
+    const bool scrolls = mAwardScrooll->VisibleShare(TAxis::EHorizontal) < 1;
+    const float position = mAwardScrooll->HorizontalNormalizedPosition();
+    mMoreAwardsLeft->SetActive(scrolls && position > KNearEnd);
+    mMoreAwardsRight->SetActive(scrolls && position < 1 - KNearEnd);
 }
 
 void EndBattleUIForm::ShowSecondPart(bool isNewbieBattle) {
@@ -139,9 +164,6 @@ void EndBattleUIForm::RevealAward(Node& slot) {
     constexpr float KChimeDelay = 0.2f;
     constexpr float KChimeScale = 1.15f;
     slot.SetActive(true);
-    // Each one joins the row at its left end, which must not have left the view.
-    ForceLayout(*mLayout);
-    mAwardScrooll->SetHorizontalNormalizedPosition(0);
     Tweens::Scale(slot, 1, KGrowTime).SetEase(TEase::EInOutBack);
     Timer::After(KChimeDelay, &slot, [&slot] {
         PlaySound("se_ui_reardItem");

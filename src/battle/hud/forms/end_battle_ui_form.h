@@ -35,6 +35,8 @@ private:
     void ShowStars(int count);
     void ShowTurns(int32_t battleId);
     void AddAward(const Msg::Item& award);
+    void FitAwards();
+    void ShowMoreAwards();
     void ShowSecondPart(bool isNewbieBattle);
     void RevealAward(Node& slot);
 
@@ -56,6 +58,8 @@ private:
     Ref<Node> mBottomParent;
     Ref<ScrollView> mAwardScrooll;
     Ref<Node> mLayout;
+    Ref<Node> mMoreAwardsLeft;
+    Ref<Node> mMoreAwardsRight;
     std::vector<Ref<Node>> mAwardGoArry;
     // In place of the supporter after the newbie battle.
     Ref<Node> mNewbieDes;

@@ -77,7 +77,7 @@ void XPackDetails::OnTick() {
 }
 
 void XPackDetails::ShowEndIn() {
-    mEndIn->SetText(LM::Get("ENDS") + " " + TimeLeftText(mChestItem->endtime()));
+    mEndIn->SetText(Obrim::Translator::Instance().GetText("ENDS", "END ") + " " + TimeLeftText(mChestItem->endtime()));
 }
 
 void XPackDetails::EventBack() {

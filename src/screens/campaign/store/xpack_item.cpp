@@ -32,7 +32,7 @@ void XPackItem::Refresh(ChestItemPtr chest) {
     mPackId = PackIdOf(*mChestItem);
     Paint();
     ShowNameView();
-    mEndIn->SetText(LM::Get("ENDS") + "\n" + TimeLeftText(mChestItem->endtime()));
+    mEndIn->SetText(Obrim::Translator::Instance().GetText("ENDS", "END ") + "\n" + TimeLeftText(mChestItem->endtime()));
 }
 
 void XPackItem::Refresh(int32_t packId) {
