@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "data/rules/safe_numbers.h"
@@ -54,6 +55,16 @@ bool MainClient::IsConnecting() const {
     return mClient && (IsPending(mLookup) || mClient->IsConnecting());
 }
 
+bool MainClient::IsOutOfReach() const {
+    const double now = Time::Now();
+    if (mHasFailedToConnect) return true;
+    if (IsConnecting()) return now - mConnectingSince >= KPatience;
+    if (!Connected()) return false;
+    // A long answer keeps the exchange waiting for as long as its bytes come in.
+    if (mClient->IsInsideFrame()) return mClient->StalledFor() >= KPatience;
+    return std::ranges::any_of(mExchanges, [&](const auto& entry) { return now - entry.second.mAskedAt >= KPatience; });
+}
+
 // An attempt is over once its object has been dropped, whether by a failure or for a newer attempt.
 bool MainClient::IsCurrent(const std::weak_ptr<TCPClientEx>& attempt) const {
     return mClient && mClient == attempt.lock();
@@ -64,7 +75,9 @@ Task MainClient::IE_Connect(std::string host, uint16_t port) {
     while (!mExchanges.empty()) EndExchange(mExchanges.begin()->first);
 
     mClient = std::make_shared<TCPClientEx>();
+    mConnectingSince = Time::Now();
     mClient->OnResult = [this](bool isConnected) {
+        mHasFailedToConnect = !isConnected;
         if (!isConnected) OnDisconnectDo();
     };
     mClient->OnDisconnected = std::bind_front(&MainClient::OnDisconnectDo, this);
@@ -79,7 +92,9 @@ Task MainClient::IE_Connect(std::string host, uint16_t port) {
     const std::optional<std::string> address = mLookup.get();
     if (!address) {
         co_await NextFrame();
-        if (IsCurrent(attempt)) OnDisconnectDo();
+        if (!IsCurrent(attempt)) co_return;
+        mHasFailedToConnect = true;
+        OnDisconnectDo();
         co_return;
     }
     XDebug::Log(*address);
@@ -135,7 +150,7 @@ TaskOf<TExchange> MainClient::IE_DoRequest(Msg::MsgType answerType, std::functio
     if (withLock) lock.emplace(1.0f);
 
     const ExchangeEnd end = std::make_shared<std::optional<TExchange>>();
-    mExchanges[answerType] = end;
+    mExchanges[answerType] = {end, Time::Now()};
     OpFuncs[answerType] = [this, answerType, end, onAnswer = std::move(onAnswer)](const std::string& payload) {
         // The entry is freed first: the answer action may ask again, and a repeated answer must not be applied twice.
         EndExchange(answerType);
@@ -150,7 +165,7 @@ TaskOf<TExchange> MainClient::IE_DoRequest(Msg::MsgType answerType, std::functio
 
 void MainClient::EndExchange(Msg::MsgType answerType) {
     OpFuncs[answerType] = nullptr;
-    if (const auto waiting = mExchanges.extract(answerType)) *waiting.mapped() = TExchange::EUnanswered;
+    if (const auto waiting = mExchanges.extract(answerType)) *waiting.mapped().mEnd = TExchange::EUnanswered;
 }
 
 Task MainClient::IE_LoopPing() {

@@ -53,9 +53,16 @@ public:
 
     // ---- The connection
 
+    // Seconds of waiting for the server after which it counts as out of reach. The login screen says so a frame later,
+    // within five seconds.
+    static constexpr double KPatience = 4;
+
     bool Connected() const;
     // Whether another thread is looking the host up or connecting.
     bool IsConnecting() const;
+    // Whether the server seems out of reach: the latest attempt to connect failed, or for KPatience an attempt has not
+    // ended, an answer has not come, or a frame under way has brought nothing new.
+    bool IsOutOfReach() const;
     // Ends when the attempt has succeeded, failed or been given up; Connected tells which.
     Task IE_Connect(std::string host, uint16_t port);
     // Ends the connection as if it were lost.
@@ -86,6 +93,11 @@ public:
 
 private:
     using ExchangeEnd = std::shared_ptr<std::optional<TExchange>>;
+    struct Exchange {
+        ExchangeEnd mEnd;
+        // Game time.
+        double mAskedAt;
+    };
 
     void OnCreated() override;
     void OnTick() override;
@@ -101,6 +113,8 @@ private:
 
     std::shared_ptr<TCPClientEx> mClient;
     std::shared_future<std::optional<std::string>> mLookup;
+    double mConnectingSince = 0;
+    bool mHasFailedToConnect = false;
     // The exchanges that wait, by answer type.
-    std::map<Msg::MsgType, ExchangeEnd> mExchanges;
+    std::map<Msg::MsgType, Exchange> mExchanges;
 };

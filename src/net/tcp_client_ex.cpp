@@ -75,6 +75,7 @@ void TCPClientEx::BeginConnect(const std::string& address, uint16_t port) {
     readedHead = false;
     mUnsent.clear();
     dur = 0;
+    mStallTime = 0;
     mSocket = std::make_unique<Socket>();
     mSocket->mResult = Socket::TResult::EPending;
     mSocket->mWorker = std::thread(&Socket::Connect, mSocket.get(), address, port);
@@ -98,6 +99,7 @@ void TCPClientEx::Update(float delta) {
     if (mIsOpen) Receive();
     if (!mIsOpen) return;
 
+    if (IsInsideFrame()) mStallTime += delta;
     dur += delta;
     if (dur >= timeOut) {
         spdlog::error("Disconnect cause timeout{}", static_cast<int>(timeOut));
@@ -121,6 +123,7 @@ void TCPClientEx::Receive() {
     std::string bytes(mSocket->mStream.available(error), '\0');
     if (!bytes.empty()) bytes.resize(mSocket->mStream.read_some(asio::buffer(bytes), error));
     if (error && error != asio::error::would_block) return Disconnect();
+    if (!bytes.empty()) mStallTime = 0;
     mFrames.Append(bytes);
     DeliverPayloads();
 }
@@ -131,6 +134,7 @@ bool TCPClientEx::DeliverPayloads() {
     while (const std::optional<std::string> payload = mFrames.Next()) {
         readedHead = false;
         dur = 0;
+        mStallTime = 0;
         Engine::Guarded([&] {
             try {
                 if (OnMsgReceived) OnMsgReceived(*payload);

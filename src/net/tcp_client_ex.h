@@ -32,6 +32,10 @@ public:
     // Whether the worker thread is still at it.
     bool IsConnecting() const;
     bool Connected() const { return mIsOpen; }
+    // Whether part of a frame has come and the rest has not.
+    bool IsInsideFrame() const { return mFrames.PendingSize() > 0; }
+    // Seconds of tick time for which the frame under way has brought nothing new: neither a byte nor a whole payload.
+    float StalledFor() const { return mStallTime; }
     // Empty unless connected.
     std::string RemoteAddr() const;
 
@@ -56,4 +60,5 @@ private:
     std::string mUnsent;
     // The idle time, in seconds.
     float dur = 0;
+    float mStallTime = 0;
 };

@@ -65,6 +65,34 @@ TEST_F(ExchangeTest, EveryEndWithoutAnAnswerIsReportedAndGivesItsLockBack) {
     EXPECT_THAT(mLog.Take(), ElementsAre("Try DoRequest when disconnected"));
 }
 
+// An answer that is long in coming keeps the server within reach for as long as its bytes keep coming.
+TEST_F(ExchangeTest, TheServerIsOutOfReachWhenAnAnswerOrTheRestOfAFrameKeepsAwayForFourSeconds) {
+    const MainClient& client = *MainClient::instance();
+    // Also the pongs wait, which would otherwise come between the bytes below.
+    Proxy().SetStalled(true);
+    Role().ReqMailList(mSpy);
+    Wait(3.9f);
+    EXPECT_FALSE(client.IsOutOfReach());
+    Wait(0.2f);
+    EXPECT_TRUE(client.IsOutOfReach());
+
+    Msg::Pong pong;
+    pong.set_sendtime(int64_t{1} << 40);
+    const std::string frame = Messages::PackFrame(Packer::PackMsg(pong));
+    for (size_t sent = 0; sent + 1 < frame.size(); ++sent) {
+        Proxy().SendBytesToClients(frame.substr(sent, 1));
+        Wait(1);
+        EXPECT_FALSE(client.IsOutOfReach()) << sent;
+    }
+    Wait(3.1f);
+    EXPECT_TRUE(client.IsOutOfReach());
+
+    Proxy().SendBytesToClients(frame.substr(frame.size() - 1));
+    Proxy().SetStalled(false);
+    EXPECT_EQ(End(), "success");
+    EXPECT_FALSE(client.IsOutOfReach());
+}
+
 TEST_F(ExchangeTest, ARequestMayBeMadeAgainFromItsOwnReply) {
     Role().ReqSupporterList([&] { Role().ReqSupporterList(mSpy); });
     EXPECT_EQ(End(), "success");

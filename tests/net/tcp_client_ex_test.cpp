@@ -118,6 +118,32 @@ TEST_F(TcpClientTest, SilenceEndsTheConnectionAfterTwoMinutes) {
     EXPECT_THAT(mLog.Take(), ElementsAre("Disconnect cause timeout120"));
 }
 
+// Silence between frames is no stall, and every byte of a frame under way starts the count afresh.
+TEST_F(TcpClientTest, AFrameUnderWayCountsTheTimeThatBringsNothingNew) {
+    Support::FrameSocket peer = Connect();
+    const std::string frame = Messages::PackFrame("a slow answer");
+    mClient->Update(3);
+    EXPECT_FALSE(mClient->IsInsideFrame());
+    EXPECT_EQ(mClient->StalledFor(), 0);
+
+    peer.SendBytes(frame.substr(0, 3));
+    PumpUntil([&] { return mClient->IsInsideFrame(); });
+    mClient->Update(2);
+    mClient->Update(2);
+    EXPECT_EQ(mClient->StalledFor(), 4);
+
+    peer.SendBytes(frame.substr(3, 5));
+    PumpUntil([&] { return mClient->StalledFor() == 0; });
+    mClient->Update(1);
+    EXPECT_EQ(mClient->StalledFor(), 1);
+
+    peer.SendBytes(frame.substr(8));
+    PumpUntil([&] { return !mPayloads.empty(); });
+    EXPECT_FALSE(mClient->IsInsideFrame());
+    EXPECT_EQ(mClient->StalledFor(), 0);
+    EXPECT_EQ(mLosses, 0);
+}
+
 TEST_F(TcpClientTest, AClosedPeerComesToLightByAWriteAndTheOwnerMayDropTheObjectThen) {
     Connect().Close();
     mClient->OnDisconnected = [this] {

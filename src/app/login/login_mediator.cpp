@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "framework/util/client_version.h"
+#include "net/main_client.h"
 #include "player/xrole.h"
 
 namespace {
@@ -30,6 +31,7 @@ void LoginMediator::Login() {
 void LoginMediator::ShowFull() {
     mFillAmount->SetFill(1);
     mFillText->SetText("100%");
+    mStatus->SetEnabled(false);
 }
 
 void LoginMediator::ListFields(Fields& fields) {
@@ -49,6 +51,17 @@ void LoginMediator::OnTick() {
     const float target = XRole::instance()->mNextFill;
     mFillAmount->SetFill(GameMath::Lerp(mFillAmount->GetFill(), target, KCatchUpPerSecond * Time::Delta()));
     mFillText->SetText("LOADING " + FormatFixed(mFillAmount->GetFill() * 100, 0) + "%");
+    ShowReach();
+}
+
+// The retries go on by themselves, and the line stays through them until a login has succeeded, so that it does not
+// blink with each attempt.
+void LoginMediator::ShowReach() {
+    if (XRole::instance()->mIsLoginSuccess) {
+        mStatus->SetEnabled(false);
+    } else if (MainClient::instance()->IsOutOfReach()) {
+        mStatus->SetEnabled(true);
+    }
 }
 
 void LoginMediator::SetVersionUI() {

@@ -6,7 +6,8 @@
 #include "engine/engine.h"
 #include "ui/widgets/images.h"
 
-// The login screen: logo, version and the bar that follows the login. It is made once and stays under the root canvas.
+// The login screen: logo, version, the bar that follows the login, and the status line that tells the player when the
+// server is out of reach. It is made once and stays under the root canvas.
 class LoginMediator final : public Component {
 public:
     // The setting that holds the language.
@@ -26,6 +27,7 @@ private:
 
     void SetVersionUI();
     void SetLanguage();
+    void ShowReach();
 
     Ref<Text> mStatus;
     Ref<Text> mFillText;

@@ -13,7 +13,7 @@
 namespace Server {
 namespace {
 
-constexpr TextRule KTeamNameRule{.mMaxCharacters = 20, .mMayBeBlank = true};
+constexpr TextRule KTeamNameRule{.mMaxCharacters = 20, .mMayBeBlank = true, .mMayHoldDirectionControls = true};
 constexpr int KMaxFoodPerFeed = 6;
 
 void RequireHeroOrRelic(Msg::TItemType type) {

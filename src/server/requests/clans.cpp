@@ -11,7 +11,8 @@ namespace {
 
 constexpr TextRule KClanNameRule{.mMaxCharacters = 20};
 constexpr TextRule KClanTagRule{.mMaxCharacters = 4};
-constexpr TextRule KClanTextRule{.mMaxCharacters = 200, .mMayBeBlank = true, .mMayBreakLines = true};
+constexpr TextRule KClanTextRule{
+    .mMaxCharacters = 200, .mMayBeBlank = true, .mMayBreakLines = true, .mMayHoldDirectionControls = true};
 constexpr TextRule KChatRule{.mMaxCharacters = 200, .mMayBreakLines = true};
 constexpr int32_t KLastClanIcon = 99;
 constexpr int KRecommendedClans = 50;

@@ -8,8 +8,9 @@
 namespace Server {
 namespace {
 
-constexpr TextRule KMailTitleRule{.mMaxCharacters = 40, .mMayBeBlank = true};
-constexpr TextRule KMailTextRule{.mMaxCharacters = 200, .mMayBeBlank = true, .mMayBreakLines = true};
+constexpr TextRule KMailTitleRule{.mMaxCharacters = 40, .mMayBeBlank = true, .mMayHoldDirectionControls = true};
+constexpr TextRule KMailTextRule{
+    .mMaxCharacters = 200, .mMayBeBlank = true, .mMayBreakLines = true, .mMayHoldDirectionControls = true};
 
 void Discard(Saved::Player& player, const Msg::MailItem& mail) {
     EraseBy(*player.mutable_mails(), &Msg::MailItem::id, mail.id());

@@ -7,7 +7,8 @@ namespace Server {
 namespace {
 
 constexpr TextRule KPlayerNameRule{.mMaxCharacters = 20};
-constexpr TextRule KIntroRule{.mMaxCharacters = 120, .mMayBeBlank = true, .mMayBreakLines = true};
+constexpr TextRule KIntroRule{
+    .mMaxCharacters = 120, .mMayBeBlank = true, .mMayBreakLines = true, .mMayHoldDirectionControls = true};
 constexpr int32_t KRenameGems = 50;
 constexpr int64_t KLookUpByName = -1;
 

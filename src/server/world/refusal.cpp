@@ -1,5 +1,6 @@
 #include "server/world/refusal.h"
 
+#include <unicode/uchar.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -11,6 +12,18 @@ namespace Server {
 namespace {
 
 constexpr int32_t KGeneralError = -1;
+
+bool IsDirectionControl(char32_t code) {
+    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_BIDI_CONTROL);
+}
+
+// Leaves ink on the screen. Fonts draw default-ignorable characters as nothing, whatever their category.
+bool IsVisible(char32_t code) {
+    const auto character = static_cast<UChar32>(code);
+    const auto category = static_cast<UCharCategory>(u_charType(character));
+    return !u_isUWhiteSpace(character) && !u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+           category != U_CONTROL_CHAR && category != U_FORMAT_CHAR;
+}
 
 }  // namespace
 
@@ -73,9 +86,10 @@ void RequireText(std::string_view text, const TextRule& rule) {
     };
     Require(utf8::is_valid(text.begin(), text.end()) && std::ranges::none_of(text, isForbidden),
             TRefusal::ETextInvalid);
-    Require(static_cast<size_t>(utf8::distance(text.begin(), text.end())) <= rule.mMaxCharacters,
-            TRefusal::ETextTooLong);
-    Require(rule.mMayBeBlank || !Trimmed(text).empty(), TRefusal::ETextEmpty);
+    const std::u32string codes = utf8::utf8to32(text);
+    Require(rule.mMayHoldDirectionControls || std::ranges::none_of(codes, IsDirectionControl), TRefusal::ETextInvalid);
+    Require(codes.size() <= rule.mMaxCharacters, TRefusal::ETextTooLong);
+    Require(rule.mMayBeBlank || std::ranges::any_of(codes, IsVisible), TRefusal::ETextEmpty);
 }
 
 std::string_view Trimmed(std::string_view text) {

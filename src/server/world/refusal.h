@@ -77,11 +77,15 @@ auto& Found(const Pointer& pointer, TRefusal otherwise) {
     return *pointer;
 }
 
-// What a player may write into one field.
+// What a player may write into one field. A text that may not be blank must show at least one character: spaces,
+// zero-width and other format characters alone leave a name that nobody can see.
 struct TextRule {
     size_t mMaxCharacters;
     bool mMayBeBlank = false;
     bool mMayBreakLines = false;
+    // The characters that override or isolate the writing direction let a name be shown in another order than it is
+    // stored, so that it passes for someone else's. Only free writing, which stands for nobody, may hold them.
+    bool mMayHoldDirectionControls = false;
 };
 
 void RequireText(std::string_view text, const TextRule& rule);

@@ -64,6 +64,21 @@ void FaultProxy::CutInside(Msg::MsgType type) {
     });
 }
 
+void FaultProxy::StallInside(Msg::MsgType type) {
+    AddFault(type, [this](Delivery& delivery) {
+        const std::string frame = Messages::PackFrame(delivery.mPayload);
+        delivery.mTo->SendBytes(std::string_view(frame).substr(0, frame.size() - 1));
+        mStalledBytes.emplace_back(delivery.mTo, frame.substr(frame.size() - 1));
+        mIsStalled = true;
+    });
+}
+
+void FaultProxy::SetStalled(bool isStalled) {
+    mIsStalled = isStalled;
+    if (isStalled) return;
+    for (const auto& [to, bytes] : std::exchange(mStalledBytes, {})) to->SendBytes(bytes);
+}
+
 void FaultProxy::Cut() {
     for (const Link& link : std::exchange(mLinks, {})) {
         link.mClient->Close();
@@ -85,7 +100,10 @@ void FaultProxy::AddFault(Msg::MsgType type, std::function<void(Delivery&)> acti
 
 bool FaultProxy::Forward(FrameSocket& from, const std::shared_ptr<FrameSocket>& to, bool isFromServer) {
     bool hasMoved = false;
-    while (std::optional<std::string> payload = from.Receive()) {
+    // A fault may stall the server's side in the middle.
+    while (!(isFromServer && mIsStalled)) {
+        std::optional<std::string> payload = from.Receive();
+        if (!payload) break;
         hasMoved = true;
         mSeen.Add(*payload);
         if (isFromServer && mTamper) mTamper(*payload);

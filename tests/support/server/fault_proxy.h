@@ -36,6 +36,8 @@ public:
     void CutAt(Msg::MsgType type);
     // The same after passing on all of its frame but the last byte.
     void CutInside(Msg::MsgType type);
+    // Passes on all of its frame but the last byte and stalls, as SetStalled does. The byte goes first when that ends.
+    void StallInside(Msg::MsgType type);
 
     template <class Message>
     void Rewrite(std::function<void(Message&)> change) {
@@ -53,7 +55,7 @@ public:
     // While the server is out of reach, no client can connect. Open links stay.
     void SetReachable(bool isReachable) { mListener.SetListening(isReachable); }
     // While stalled, all that the server sends waits, in its order.
-    void SetStalled(bool isStalled) { mIsStalled = isStalled; }
+    void SetStalled(bool isStalled);
     // Sees every payload from the server, before any other fault, and may change it. An empty function ends that.
     void Tamper(std::function<void(std::string& payload)> change) { mTamper = std::move(change); }
 
@@ -86,6 +88,8 @@ private:
     std::vector<Link> mLinks;
     std::list<Fault> mFaults;
     std::vector<Delivery> mDelayed;
+    // The ends of frames that a stall has cut short.
+    std::vector<std::pair<std::shared_ptr<FrameSocket>, std::string>> mStalledBytes;
     bool mIsStalled = false;
     std::function<void(std::string&)> mTamper;
     PayloadLog mSeen;
