@@ -135,6 +135,7 @@ void KeptPicture::Forget() {
     mLook.reset();
     mTriangles.clear();
     mIsWindowStale = true;
+    mIsTextureCurrent = false;
 }
 
 bool KeptPicture::HasTexture(glm::ivec2 size) {
@@ -258,9 +259,16 @@ SDL_Rect KeptPicture::OnTexture(SDL_Rect rect) const {
     return rect;
 }
 
-void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region) {
+void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture) {
     const bool isWhole = region.x == 0 && region.y == 0 && glm::ivec2(region.w, region.h) == mLook->size;
-    const bool isOnTexture = SDL_GetRenderTarget(mRenderer) != nullptr;
+    if (isOnTexture && mIsUpsideDown) {
+        mVerticesOnTexture.resize(list.Calls().size());
+        for (size_t call = 0; call < list.Calls().size(); ++call) {
+            mVerticesOnTexture[call] = list.Calls()[call].vertices;
+            for (SDL_Vertex& vertex : mVerticesOnTexture[call])
+                vertex.position.y = static_cast<float>(mLook->size.y) - vertex.position.y;
+        }
+    }
     const auto toTarget = [&](const SDL_Rect& rect) { return isOnTexture ? OnTexture(rect) : rect; };
     const SDL_Rect clip = toTarget(region);
     if (!isWhole) SDL_RenderSetClipRect(mRenderer, &clip);
@@ -286,7 +294,7 @@ void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region) {
             indices.clear();
             for (int triangle = mFirstTriangleOfCall[callIndex]; triangle < mFirstTriangleOfCall[callIndex + 1];
                  ++triangle) {
-                if (!PixelsOf(mNewTriangles[triangle].corners).Overlaps(region)) continue;
+                if (!PixelsOf(mTriangles[triangle].corners).Overlaps(region)) continue;
                 const auto first = call.indices.begin() + 3 * (triangle - mFirstTriangleOfCall[callIndex]);
                 indices.insert(indices.end(), first, first + 3);
             }
@@ -304,40 +312,38 @@ void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region) {
 
 void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector<TexturePages::Upload>& uploads) {
     GatherTriangles(list);
-    const bool isInTexture = mIsKeptInTexture && HasTexture(look.size);
     const SDL_Rect whole{0, 0, look.size.x, look.size.y};
-    std::vector<SDL_Rect> regions = ChangedRegions(look, uploads);
-    // Without a texture the window is all there is, and it is drawn whole or not at all.
-    if (!isInTexture && (!regions.empty() || mIsWindowStale)) regions = {whole};
-
-    if (!regions.empty()) {
-        mLook = look;
-        if (isInTexture && mIsUpsideDown) {
-            mVerticesOnTexture.resize(list.Calls().size());
-            for (size_t call = 0; call < list.Calls().size(); ++call) {
-                mVerticesOnTexture[call] = list.Calls()[call].vertices;
-                for (SDL_Vertex& vertex : mVerticesOnTexture[call])
-                    vertex.position.y = static_cast<float>(look.size.y) - vertex.position.y;
-            }
-        }
-        if (isInTexture) SDL_SetRenderTarget(mRenderer, mTexture);
-        for (const SDL_Rect& region : regions) DrawRegion(list, region);
-        if (isInTexture) SDL_SetRenderTarget(mRenderer, nullptr);
-        std::swap(mTriangles, mNewTriangles);
-        mIsWindowStale = true;
-    }
-    if (!mIsWindowStale) return;
-    if (isInTexture) {
-        SDL_RenderCopyEx(mRenderer, mTexture, nullptr, nullptr, 0, nullptr,
-                         mIsUpsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    }
+    const std::vector<SDL_Rect> regions = ChangedRegions(look, uploads);
+    if (regions.empty() && !mIsWindowStale) return;
+    mLook = look;
+    std::swap(mTriangles, mNewTriangles);
     mIsWindowStale = false;
     mIsUnpresented = true;
+
+    // A frame that differs all over costs no more on the window, where the next frame that differs a little then
+    // puts it into the texture whole.
+    const bool isWholeChange = regions.size() == 1 && regions.front().w == whole.w && regions.front().h == whole.h;
+    const bool isInTexture = mIsKeptInTexture && !isWholeChange && HasTexture(look.size);
+    if (!isInTexture) {
+        mIsTextureCurrent = false;
+        return DrawRegion(list, whole, false);
+    }
+    if (!regions.empty() || !mIsTextureCurrent) {
+        SDL_SetRenderTarget(mRenderer, mTexture);
+        if (mIsTextureCurrent) {
+            for (const SDL_Rect& region : regions) DrawRegion(list, region, true);
+        } else {
+            DrawRegion(list, whole, true);
+        }
+        SDL_SetRenderTarget(mRenderer, nullptr);
+        mIsTextureCurrent = true;
+    }
+    SDL_RenderCopyEx(mRenderer, mTexture, nullptr, nullptr, 0, nullptr,
+                     mIsUpsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 int KeptPicture::Read(const SDL_Rect& rect, void* pixels, int pitch) const {
-    const bool isInTexture = mTexture && mLook;
-    if (!isInTexture) return SDL_RenderReadPixels(mRenderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+    if (!mIsTextureCurrent) return SDL_RenderReadPixels(mRenderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
     SDL_SetRenderTarget(mRenderer, mTexture);
     const SDL_Rect place = OnTexture(rect);
     const int result = SDL_RenderReadPixels(mRenderer, &place, SDL_PIXELFORMAT_RGBA32, pixels, pitch);

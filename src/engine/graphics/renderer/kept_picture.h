@@ -12,8 +12,9 @@ namespace Engine {
 // it differs from the last one and one that shows nothing new is neither drawn nor presented. The renderer owns it.
 //
 // Where the window is multisampled, or the renderer cannot draw into textures, a frame that differs is drawn whole on
-// the window, since a texture would lose the smoothing of edges. GL draws into a texture upside down, which would
-// settle an edge through the middle of a pixel the other way, so there the picture is kept upside down.
+// the window, since a texture would lose the smoothing of edges; so is one that differs all over. GL draws into a
+// texture upside down, which would settle an edge through the middle of a pixel the other way, so there the picture is
+// kept upside down.
 class KeptPicture {
 public:
     // What a frame shows besides its draw list.
@@ -57,7 +58,8 @@ private:
     // The places where this frame differs from the kept picture, in window pixels, or the whole window.
     std::vector<SDL_Rect> ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads);
     void GatherTriangles(const DrawList& list);
-    void DrawRegion(const DrawList& list, const SDL_Rect& region);
+    // Draws the frame, whose triangles are the kept ones by now.
+    void DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture);
     // Turns a place on the window into one on the texture.
     SDL_Rect OnTexture(SDL_Rect rect) const;
     bool HasTexture(glm::ivec2 size);
@@ -73,6 +75,7 @@ private:
     std::vector<Triangle> mNewTriangles;
     std::vector<int> mFirstTriangleOfCall;                    // Of the new triangles, for each call and one beyond.
     std::vector<std::vector<SDL_Vertex>> mVerticesOnTexture;  // Of each call.
+    bool mIsTextureCurrent = false;
     bool mIsWindowStale = true;
     bool mIsUnpresented = false;
 };
