@@ -12,7 +12,7 @@ Engine::Renderer& DrawnGame::GetRenderer() {
 
 void DrawnGame::Draw() {
     GetRenderer().DrawFrame();
-    SDL_RenderPresent(GetRenderer().Target());
+    GetApplication().GetWindow().Present();
     ReadOnePixel(GetRenderer().Target());
 }
 

@@ -1,3 +1,5 @@
+#include "engine/graphics/renderer/renderer.h"
+#include "engine/platform/window.h"
 #include "measure.h"
 #include "ui/lists/recycling_list.h"
 
@@ -30,6 +32,8 @@ Comparison CompareLongWithShortList(bool isDrawn) {
     const auto scrollingFrame = [&] {
         Input::FeedPointerMove(Screen::Bounds().Center());
         Input::FeedWheel(-KNotchesPerLine);
+        // Both are drawn whole, as if they differed all over: the short list may have nothing to move.
+        if (isDrawn) application.GetWindow().GetRenderer().ForgetPicture();
         isDrawn ? RunFrame(application) : application.Step();
     };
     const auto switchLists = [&] {

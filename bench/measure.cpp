@@ -29,9 +29,11 @@ const std::map<THeadline, Headline> KHeadlines{
     {THeadline::EStartRatio, {"start_ratio", 1.5}},
     {THeadline::EMemoryRatio, {"memory_ratio", 2}},
     {THeadline::EGrowthRatio, {"growth_ratio", 1.05}},
+    {THeadline::EIdleRatio, {"idle_ratio", 2}},
 };
 
 bool sIsAllWithinLimits = true;
+double sProbeFigure = 0;
 std::map<THeadline, double> sHeadlineValues;
 
 std::map<std::string, Probe::Body>& Probes() {
@@ -138,11 +140,15 @@ Probe::Probe(std::string name, Body body) : mName(std::move(name)) {
 
 void Probe::Run(const std::string& name) {
     Probes().at(name)([] {
-        fmt::print("{}\n", PeakKilobytes());
+        fmt::print("{} {}\n", PeakKilobytes(), sProbeFigure);
         std::fflush(stdout);
         _exit(EXIT_SUCCESS);
     });
     _exit(EXIT_FAILURE);
+}
+
+void TellFromProbe(double figure) {
+    sProbeFigure = figure;
 }
 
 ProbeAnswer RunInFreshProcess(const Probe& probe) {
@@ -150,12 +156,13 @@ ProbeAnswer RunInFreshProcess(const Probe& probe) {
     const auto start = std::chrono::steady_clock::now();
     std::FILE* output = popen(command.c_str(), "r");
     double kilobytes = 0;
+    double figure = 0;
     // The probe answers at its goal, and only then ends.
-    const bool hasAnswered = output && std::fscanf(output, "%lf", &kilobytes) == 1;
+    const bool hasAnswered = output && std::fscanf(output, "%lf %lf", &kilobytes, &figure) == 2;
     const std::chrono::duration<double, std::milli> untilAnswer = std::chrono::steady_clock::now() - start;
     const bool hasEnded = output && pclose(output) == 0;
     if (!hasAnswered || !hasEnded) throw Engine::EngineError("the probe " + probe.Name() + " failed");
-    return {kilobytes / 1024, untilAnswer.count()};
+    return {kilobytes / 1024, untilAnswer.count(), figure};
 }
 
 void ReadOnePixel(SDL_Renderer* renderer) {

@@ -48,6 +48,7 @@ enum class THeadline {
     EStartRatio,
     EMemoryRatio,
     EGrowthRatio,
+    EIdleRatio,
 };
 // Reports against the headline's limit. Of several values for one headline the worst counts.
 void Report(THeadline headline, std::string_view what, const Comparison& comparison);
@@ -88,7 +89,11 @@ struct ProbeAnswer {
     // From the start of the process until its body reached the goal. The time that the system then takes to tear the
     // process down is not counted.
     double milliseconds;
+    // What its body told before reaching the goal.
+    double figure;
 };
+// Gives the probe's parent a number along with the goal. In the fresh process.
+void TellFromProbe(double figure);
 ProbeAnswer RunInFreshProcess(const Probe& probe);
 
 // A whole frame of a windowed application. It ends by reading a pixel back, which waits for the drawing.

@@ -110,6 +110,9 @@ void Application::HandleEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) Device::Quit();
         if (event.type == SDL_RENDER_DEVICE_RESET) mWindow->GetRenderer().ForgetTextures();
+        if (event.type == SDL_RENDER_TARGETS_RESET) mWindow->GetRenderer().ForgetPicture();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            mWindow->GetRenderer().LoseWindow();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ChangeFocus(true);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ChangeFocus(false);
         FeedInput(event, *mWindow);

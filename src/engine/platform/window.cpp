@@ -111,7 +111,9 @@ void Window::Present() {
         SDL_RenderSetVSync(mTarget.get(), mHasVerticalSync);
     }
     wanted.keepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (!mRenderer->HasUnpresentedFrame()) return;
     SDL_RenderPresent(mTarget.get());
+    mRenderer->NotePresented();
 }
 
 Vec2 Window::Size() const {

@@ -22,7 +22,7 @@ public:
     static bool IsOnDesktop();
 
     Renderer& GetRenderer() { return *mRenderer; }
-    // Shows what was drawn.
+    // Shows what was drawn, unless that is what the window already shows.
     void Present();
 
     Vec2 Size() const;

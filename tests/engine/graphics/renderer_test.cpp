@@ -82,6 +82,28 @@ protected:
         }
     }
 
+    // The most that any channel of any pixel differs by.
+    static int LargestDifference(const Bitmap& one, const Bitmap& other) {
+        EXPECT_EQ(one.pixels.size(), other.pixels.size());
+        int largest = 0;
+        for (size_t index = 0; index < std::min(one.pixels.size(), other.pixels.size()); ++index) {
+            if (index % Bitmap::KPixelBytes == Bitmap::KAlphaByte) continue;
+            largest = std::max(largest, std::abs(one.pixels[index] - other.pixels[index]));
+        }
+        return largest;
+    }
+
+    // The frame as drawn whole on the window itself, straight from its draw list.
+    Bitmap DrawnOnWindow() {
+        SDL_Renderer* target = GetRenderer().Target();
+        SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(target);
+        GetRenderer().Resources().drawList.Submit(target);
+        Bitmap bitmap{540, 960, Engine::Pixels(Bitmap::KPixelBytes * 540 * 960)};
+        SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), 540 * Bitmap::KPixelBytes);
+        return bitmap;
+    }
+
     Engine::Application mApplication{{.isHeadless = true, .windowSize = Vec2(540, 960)}};
     Ref<Node> mCanvas = Testing::AddCanvas();
     std::shared_ptr<HalvedSprite> mSprite = std::make_shared<HalvedSprite>();
@@ -278,6 +300,50 @@ TEST_P(RendererTest, TheOverlayLiesOverDetachedRootsOverCanvases) {
     mCanvas->SetAsLastSibling();
     AddImage(mCanvas, Vec3(0), {400, 400});
     ExpectColors({{{50, -50}, Colors::KBlue}, {{50, 50}, Colors::KGreen}, {{150, 150}, Colors::KWhite}});
+}
+
+// Edges through the middle of pixels, smoothed pictures at odd places, turned and added ones: some move and some
+// change colour between frames, which are drawn only where they differ.
+TEST_P(RendererTest, AFrameDrawnWhereItDiffersLooksAsIfDrawnWhole) {
+    AddSprite({1, 3, 0}, {801, 1201}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
+    const Ref<Image> moving = AddSprite({-301, 500, 0}, {151, 99}, mSprite);
+    const Ref<Image> turning = AddImage(mCanvas, {200, -400, 0}, {240, 120}, Colors::KGreen);
+    const Ref<Image> glowing = AddImage(mCanvas, {-200, -700, 0}, {100, 100}, {0.5f, 0.2f, 0.1f, 1});
+    glowing->SetBlend(Engine::TBlend::EAdd);
+    AddImage(mCanvas, {0, 801, 0}, {1001, 3}, {1, 1, 1, 0.5f});
+
+    for (int frame = 0; frame < 6; ++frame) {
+        moving->GetNode().SetLocalPosition(-301 + 37.5f * frame, 500 - 3.25f * frame);
+        turning->GetNode().SetLocalRotation({0, 0, 7.0f * frame});
+        glowing->SetColor({0.5f, 0.1f * frame, 0.1f, 1});
+        GetRenderer().DrawExactFrame();
+        const Bitmap kept = GetRenderer().ReadScreen();
+        EXPECT_LE(LargestDifference(kept, DrawnOnWindow()), 1) << "in frame " << frame;
+    }
+}
+
+TEST_P(RendererTest, AFrameThatShowsNothingNewIsNeitherDrawnNorPresented) {
+    const Ref<Image> image = AddSprite(Vec3(0), {200, 200}, mSprite);
+    Engine::Window& window = mApplication.GetWindow();
+    GetRenderer().DrawExactFrame();
+    window.Present();
+    const Bitmap first = GetRenderer().ReadScreen();
+
+    GetRenderer().DrawFrame();
+    EXPECT_FALSE(GetRenderer().HasUnpresentedFrame());
+    EXPECT_EQ(LargestDifference(GetRenderer().ReadScreen(), first), 0);
+
+    image->GetNode().SetLocalPosition(100, 0);
+    GetRenderer().DrawFrame();
+    EXPECT_TRUE(GetRenderer().HasUnpresentedFrame());
+    window.Present();
+    EXPECT_FALSE(GetRenderer().HasUnpresentedFrame());
+
+    // A window that was covered shows its picture again.
+    GetRenderer().LoseWindow();
+    GetRenderer().DrawFrame();
+    EXPECT_TRUE(GetRenderer().HasUnpresentedFrame());
+    ExpectColors({{{-60, 0}, Colors::KBlack}, {{60, 0}, Colors::KRed}});
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ void Renderer::DrawExactFrame() {
     Gather(true);
     mResources.sprites.WaitForWorkers();
     Gather(true);
+    // What a presented window holds is lost, and whoever reads the screen may read the window.
+    mPicture.LoseWindow();
     Submit();
 }
 
@@ -86,23 +88,21 @@ void Renderer::Gather(bool isExact) {
 }
 
 void Renderer::Submit() {
-    SDL_SetRenderDrawColor(mTarget, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(mTarget);
+    KeptPicture::Look look{.screen = ToSdlRect(CurrentViewport().rect)};
+    SDL_GetRendererOutputSize(mTarget, &look.size.x, &look.size.y);
     if (const Ref<Camera> camera = Camera::Main(); camera && camera->Background() != Colors::KBlack) {
         const Color color = camera->Background();
         const glm::u8vec3 bytes = glm::round(Vec3(color.r, color.g, color.b) * float{UINT8_MAX});
-        const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
-        SDL_SetRenderDrawColor(mTarget, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(mTarget, &screen);
+        look.background = {bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE};
     }
-    mResources.drawList.Submit(mTarget);
+    mPicture.Draw(mResources.drawList, look, mResources.pages.TakeUploads());
 }
 
 Bitmap Renderer::ReadScreen() const {
     const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
     Bitmap bitmap{screen.w, screen.h, Pixels(Bitmap::KPixelBytes * screen.w * screen.h)};
     const int pitch = static_cast<int>(Bitmap::KPixelBytes * screen.w);
-    if (SDL_RenderReadPixels(mTarget, &screen, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
+    if (mPicture.Read(screen, bitmap.pixels.data(), pitch) != 0) {
         throw EngineError(std::string("cannot read the screen: ") + SDL_GetError());
     }
     return bitmap;
@@ -111,6 +111,7 @@ Bitmap Renderer::ReadScreen() const {
 void Renderer::ForgetTextures() {
     mResources.drawList.Clear();
     mResources.pages.Clear();
+    mPicture.Forget();
 }
 
 }  // namespace Engine

@@ -1,24 +1,34 @@
 #pragma once
 
+#include "engine/graphics/renderer/kept_picture.h"
 #include "engine/graphics/renderer/scene_painter.h"
 
 namespace Engine {
 
-// Draws the current world with an SDL renderer, which must outlive it.
+// Draws the current world with an SDL renderer, which must outlive it. A frame is drawn only where it differs from
+// the last one.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* target) : mTarget(target), mResources(target) {}
+    explicit Renderer(SDL_Renderer* target) : mTarget(target), mResources(target), mPicture(target) {}
 
     // With whatever art is ready.
     void DrawFrame();
-    // Waits until all art of the frame has its full resolution.
+    // Waits until all art of the frame has its full resolution, and puts the frame on the window even if it shows
+    // nothing new.
     void DrawExactFrame();
     // The game's screen as it was just drawn, without the bars around it.
     Bitmap ReadScreen() const;
+    // Whether the window holds a frame that shows something new, which has not been presented.
+    bool HasUnpresentedFrame() const { return mPicture.IsUnpresented(); }
+    void NotePresented() { mPicture.NotePresented(); }
+    // The window lost what it showed, as when it was covered.
+    void LoseWindow() { mPicture.LoseWindow(); }
 
     Viewport CurrentViewport() const;
     // After the graphics device was reset.
     void ForgetTextures();
+    // After the renderer's target textures lost their pixels.
+    void ForgetPicture() { mPicture.Forget(); }
 
     // For tests and benchmarks.
     SDL_Renderer* Target() const { return mTarget; }
@@ -31,6 +41,7 @@ private:
 
     SDL_Renderer* mTarget;
     RenderResources mResources;
+    KeptPicture mPicture;
 };
 
 }  // namespace Engine

@@ -101,6 +101,7 @@ void TexturePage::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
     const auto upload = [this](int x, int y, int w, int h, const uint8_t* pixels, size_t pitch) {
         const SDL_Rect place{x, y, w, h};
         SDL_UpdateTexture(mTexture, &place, pixels, static_cast<int>(pitch));
+        NoteUpload(place);
     };
     const size_t rowBytes = width * Bitmap::KPixelBytes;
     if (width * height <= KLargestCopiedArea) {
@@ -167,6 +168,26 @@ void TexturePage::Clear(const Run& run, int height) {
 bool Tile::IsStaying() const {
     const std::shared_ptr<TexturePage::Claim> held = claim.lock();
     return held && !held->page->IsLeaving();
+}
+
+void TexturePage::NoteUpload(const SDL_Rect& place) {
+    // Beyond this many, the page counts as changed all over.
+    constexpr size_t KMostUploads = 64;
+    const Vec2 size = mSize;
+    if (mUploads.size() >= KMostUploads) {
+        mUploads = {{Vec2(0), Vec2(1)}};
+    } else {
+        mUploads.push_back({Vec2(place.x, place.y) / size, Vec2(place.x + place.w, place.y + place.h) / size});
+    }
+}
+
+std::vector<TexturePages::Upload> TexturePages::TakeUploads() {
+    std::vector<Upload> uploads;
+    for (const auto& page : mPages) {
+        for (const Rect& uv : page->mUploads) uploads.push_back({page.get(), uv});
+        page->mUploads.clear();
+    }
+    return uploads;
 }
 
 void TexturePages::Prepare(Bitmap& bitmap, bool premultiplies) {

@@ -8,6 +8,7 @@
 
 #include "engine/art/sprite.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -61,6 +62,8 @@ private:
     // None when it does not fit. Around the picture goes a rim of its edge pixels, which filtering reads.
     std::optional<Place> Insert(const Bitmap& bitmap, int64_t frame);
     void Upload(glm::ivec2 corner, const Bitmap& bitmap);
+    // Where pixels were changed since the pages last told it.
+    void NoteUpload(const SDL_Rect& place);
     // The run that was drawn from longest ago, and of those the lowest, with room for a shelf of that height.
     std::optional<Run> StalestRun(int height, int64_t before) const;
     // Forgets the run's pictures, and leaves a shelf of that height in its place.
@@ -74,6 +77,7 @@ private:
     int64_t mLastFrame = 0;
     int64_t mAreaInUse = 0;  // In that frame.
     bool mIsLeaving = false;
+    std::vector<Rect> mUploads;  // In texture coordinates.
 };
 
 // A picture's place on a page. It is lost when its row is cleared, which never happens to a row drawn from in the
@@ -97,6 +101,12 @@ public:
     // A shared page, and the two full-screen pictures that a page of the main screen stands on.
     static constexpr int64_t KDefaultBudget = int64_t{40} << 20;
 
+    // A place on a page whose pixels were changed.
+    struct Upload {
+        const TexturePage* page;
+        Rect uv;
+    };
+
     explicit TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
     // Premultiplies a picture, where wanted. Any thread.
@@ -115,6 +125,8 @@ public:
     int64_t Bytes() const;
     void SetBudget(int64_t bytes) { mBudget = bytes; }
     void Clear() { mPages.clear(); }
+    // Those since the last call, for drawing only what changed. A page made meanwhile is wholly among them.
+    std::vector<Upload> TakeUploads();
 
 private:
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size);

@@ -1,0 +1,360 @@
+#include "engine/graphics/renderer/kept_picture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+// Redrawing a few separate places costs a pass over the draw list each.
+constexpr size_t KMostRegions = 4;
+// Beyond this share of the window a frame is drawn whole, which costs no more.
+constexpr double KLargestRegionShare = 0.6;
+
+// A box of whole pixels, from min up to max.
+struct Box {
+    glm::ivec2 min;
+    glm::ivec2 max;
+
+    int64_t Area() const { return int64_t{max.x - min.x} * (max.y - min.y); }
+    bool Meets(const Box& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max) && glm::lessThanEqual(other.min, max));
+    }
+    Box Union(const Box& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Overlaps(const SDL_Rect& rect) const {
+        return min.x < rect.x + rect.w && rect.x < max.x && min.y < rect.y + rect.h && rect.y < max.y;
+    }
+};
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    constexpr uint64_t KMultiplier = 0x9e3779b97f4a7c15;
+    hash ^= value + KMultiplier + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+// Every pixel that a triangle can touch, with a margin for filtering.
+Box PixelsOf(const std::array<SDL_Vertex, 3>& corners) {
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const SDL_Vertex& corner : corners) {
+        // A corner that is no number could lie anywhere.
+        if (!std::isfinite(corner.position.x) || !std::isfinite(corner.position.y))
+            return {glm::ivec2(INT32_MIN / 2), glm::ivec2(INT32_MAX / 2)};
+        low = glm::min(low, Vec2(corner.position.x, corner.position.y));
+        high = glm::max(high, Vec2(corner.position.x, corner.position.y));
+    }
+    constexpr float KFarthest = 1 << 20;
+    low = glm::clamp(glm::floor(low), -KFarthest, KFarthest);
+    high = glm::clamp(glm::ceil(high), -KFarthest, KFarthest);
+    return {glm::ivec2(low) - 1, glm::ivec2(high) + 1};
+}
+
+Rect TexelsOf(const std::array<SDL_Vertex, 3>& corners) {
+    Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const SDL_Vertex& corner : corners) {
+        uv.min = glm::min(uv.min, Vec2(corner.tex_coord.x, corner.tex_coord.y));
+        uv.max = glm::max(uv.max, Vec2(corner.tex_coord.x, corner.tex_coord.y));
+    }
+    return uv;
+}
+
+// Filtering reads a texel beyond the edge, so touching counts.
+bool Meets(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// Joins a box to the few regions, to one that it meets or else to the one that grows least.
+void AddToRegions(std::vector<Box>& regions, Box box) {
+    for (auto region = regions.begin(); region != regions.end();) {
+        if (!region->Meets(box)) {
+            ++region;
+            continue;
+        }
+        box = box.Union(*region);
+        region = regions.erase(region);
+    }
+    if (regions.size() < KMostRegions) return regions.push_back(box);
+    const auto growth = [&](const Box& region) { return region.Union(box).Area() - region.Area(); };
+    Box& closest = *std::ranges::min_element(regions, {}, growth);
+    const Box grown = closest.Union(box);
+    std::erase_if(regions, [&](const Box& region) { return &region == &closest; });
+    AddToRegions(regions, grown);
+}
+
+// Of a sequence, the positions of a longest strictly increasing run, not necessarily side by side.
+std::vector<bool> LongestIncreasing(const std::vector<int>& values) {
+    std::vector<int> tails;  // Positions of the smallest end of a run of each length.
+    std::vector<int> before(values.size(), -1);
+    for (int index = 0; index < std::ssize(values); ++index) {
+        const auto place = std::ranges::lower_bound(tails, values[index], {}, [&](int at) { return values[at]; });
+        if (place != tails.begin()) before[index] = *std::prev(place);
+        if (place == tails.end()) {
+            tails.push_back(index);
+        } else {
+            *place = index;
+        }
+    }
+    std::vector<bool> isInRun(values.size());
+    for (int index = tails.empty() ? -1 : tails.back(); index >= 0; index = before[index]) isInRun[index] = true;
+    return isInRun;
+}
+
+}  // namespace
+
+bool KeptPicture::Look::operator==(const Look& other) const {
+    return size == other.size && std::memcmp(&screen, &other.screen, sizeof screen) == 0 &&
+           std::memcmp(&background, &other.background, sizeof background) == 0;
+}
+
+bool KeptPicture::Triangle::operator==(const Triangle& other) const {
+    return page == other.page && blendMode == other.blendMode &&
+           std::memcmp(corners.data(), other.corners.data(), sizeof corners) == 0;
+}
+
+KeptPicture::KeptPicture(SDL_Renderer* renderer) : mRenderer(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    int samples = 0;
+    const bool isGl = std::string_view(info.name).starts_with("opengl");
+    if (isGl && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) != 0) samples = 0;
+    mIsKeptInTexture = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 && samples <= 0;
+    mIsUpsideDown = isGl;
+}
+
+KeptPicture::~KeptPicture() {
+    if (mTexture) SDL_DestroyTexture(mTexture);
+}
+
+void KeptPicture::Forget() {
+    if (mTexture) SDL_DestroyTexture(mTexture);
+    mTexture = nullptr;
+    mTextureSize = glm::ivec2(0);
+    mLook.reset();
+    mTriangles.clear();
+    mIsWindowStale = true;
+    mIsTextureCurrent = false;
+}
+
+bool KeptPicture::HasTexture(glm::ivec2 size) {
+    if (mTexture && mTextureSize == size) return true;
+    if (mTexture) SDL_DestroyTexture(mTexture);
+    mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    mTextureSize = mTexture ? size : glm::ivec2(0);
+    if (!mTexture) return false;
+    SDL_SetTextureBlendMode(mTexture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeNearest);
+    return true;
+}
+
+void KeptPicture::GatherTriangles(const DrawList& list) {
+    mNewTriangles.clear();
+    mFirstTriangleOfCall.clear();
+    for (const DrawList::Call& call : list.Calls()) {
+        mFirstTriangleOfCall.push_back(static_cast<int>(mNewTriangles.size()));
+        for (size_t index = 0; index + 2 < call.indices.size(); index += 3) {
+            const auto corner = [&](size_t offset) { return call.vertices[call.indices[index + offset]]; };
+            mNewTriangles.push_back({call.page, call.blendMode, {corner(0), corner(1), corner(2)}});
+        }
+    }
+    mFirstTriangleOfCall.push_back(static_cast<int>(mNewTriangles.size()));
+}
+
+// Pixels outside the regions are covered, in both frames, by the same triangles in the same order: those that the
+// two frames have in common, in a longest common order. The triangles that are not among them mark the regions.
+std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads) {
+    const SDL_Rect whole{0, 0, look.size.x, look.size.y};
+    if (mLook != look) return {whole};
+
+    // A triangle that shows pixels uploaded since differs, whatever its corners.
+    std::vector<bool> isRepainted(mNewTriangles.size());
+    if (!uploads.empty()) {
+        for (size_t index = 0; index < mNewTriangles.size(); ++index) {
+            const Triangle& triangle = mNewTriangles[index];
+            const Rect texels = TexelsOf(triangle.corners);
+            isRepainted[index] = std::ranges::any_of(uploads, [&](const TexturePages::Upload& upload) {
+                return upload.page == triangle.page && Meets(upload.uv, texels);
+            });
+        }
+    }
+    const auto isSame = [&](size_t oldIndex, size_t newIndex) {
+        return !isRepainted[newIndex] && mTriangles[oldIndex] == mNewTriangles[newIndex];
+    };
+
+    const size_t oldCount = mTriangles.size();
+    const size_t newCount = mNewTriangles.size();
+    size_t prefix = 0;
+    while (prefix < oldCount && prefix < newCount && isSame(prefix, prefix)) ++prefix;
+    size_t suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
+           isSame(oldCount - 1 - suffix, newCount - 1 - suffix))
+        ++suffix;
+
+    // In between, each new triangle takes the first old one of the same content that none has taken.
+    const auto hashOf = [](const Triangle& triangle) {
+        uint64_t hash = Mix(reinterpret_cast<uintptr_t>(triangle.page), triangle.blendMode);
+        std::array<uint32_t, sizeof triangle.corners / sizeof(uint32_t)> words{};
+        std::memcpy(words.data(), triangle.corners.data(), sizeof triangle.corners);
+        for (const uint32_t word : words) hash = Mix(hash, word);
+        return hash;
+    };
+    std::vector<std::pair<uint64_t, int>> oldByHash;
+    for (size_t index = prefix; index < oldCount - suffix; ++index)
+        oldByHash.emplace_back(hashOf(mTriangles[index]), static_cast<int>(index));
+    std::ranges::sort(oldByHash);
+    std::vector<int> takenOfGroup(oldByHash.size());
+    std::vector<int> matchedNew;
+    std::vector<int> matchedOld;
+    for (size_t index = prefix; index < newCount - suffix; ++index) {
+        if (isRepainted[index]) continue;
+        const uint64_t hash = hashOf(mNewTriangles[index]);
+        const auto group = std::ranges::lower_bound(oldByHash, std::pair(hash, INT32_MIN));
+        if (group == oldByHash.end()) continue;
+        const auto groupIndex = group - oldByHash.begin();
+        const auto candidate = group + takenOfGroup[groupIndex];
+        if (candidate == oldByHash.end() || candidate->first != hash || !isSame(candidate->second, index)) continue;
+        ++takenOfGroup[groupIndex];
+        matchedNew.push_back(static_cast<int>(index));
+        matchedOld.push_back(candidate->second);
+    }
+    const std::vector<bool> isKept = LongestIncreasing(matchedOld);
+
+    std::vector<bool> isOldKept(oldCount, true);
+    std::vector<bool> isNewKept(newCount, true);
+    for (size_t index = prefix; index < oldCount - suffix; ++index) isOldKept[index] = false;
+    for (size_t index = prefix; index < newCount - suffix; ++index) isNewKept[index] = false;
+    for (size_t match = 0; match < isKept.size(); ++match) {
+        if (!isKept[match]) continue;
+        isOldKept[matchedOld[match]] = true;
+        isNewKept[matchedNew[match]] = true;
+    }
+
+    const Box window{glm::ivec2(0), look.size};
+    std::vector<Box> regions;
+    int64_t area = 0;
+    const auto addChanged = [&](const std::vector<Triangle>& triangles, const std::vector<bool>& isTriangleKept) {
+        for (size_t index = 0; index < triangles.size(); ++index) {
+            if (isTriangleKept[index]) continue;
+            Box box = PixelsOf(triangles[index].corners);
+            box = {glm::max(box.min, window.min), glm::min(box.max, window.max)};
+            if (box.min.x < box.max.x && box.min.y < box.max.y) AddToRegions(regions, box);
+        }
+    };
+    addChanged(mTriangles, isOldKept);
+    addChanged(mNewTriangles, isNewKept);
+    for (const Box& region : regions) area += region.Area();
+    if (static_cast<double>(area) > KLargestRegionShare * static_cast<double>(window.Area())) return {whole};
+
+    std::vector<SDL_Rect> rects;
+    for (const Box& region : regions) {
+        rects.push_back({region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y});
+    }
+    return rects;
+}
+
+SDL_Rect KeptPicture::OnTexture(SDL_Rect rect) const {
+    if (mIsUpsideDown && mLook) rect.y = mLook->size.y - rect.y - rect.h;
+    return rect;
+}
+
+void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture) {
+    const bool isWhole = region.x == 0 && region.y == 0 && glm::ivec2(region.w, region.h) == mLook->size;
+    if (isOnTexture && mIsUpsideDown) {
+        mVerticesOnTexture.resize(list.Calls().size());
+        for (size_t call = 0; call < list.Calls().size(); ++call) {
+            mVerticesOnTexture[call] = list.Calls()[call].vertices;
+            for (SDL_Vertex& vertex : mVerticesOnTexture[call])
+                vertex.position.y = static_cast<float>(mLook->size.y) - vertex.position.y;
+        }
+    }
+    const auto toTarget = [&](const SDL_Rect& rect) { return isOnTexture ? OnTexture(rect) : rect; };
+    const SDL_Rect clip = toTarget(region);
+    if (!isWhole) SDL_RenderSetClipRect(mRenderer, &clip);
+
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    // Clearing would ignore the clip.
+    isWhole ? SDL_RenderClear(mRenderer) : SDL_RenderFillRect(mRenderer, nullptr);
+    const SDL_Color& background = mLook->background;
+    if (background.r > 0 || background.g > 0 || background.b > 0) {
+        const SDL_Rect screen = toTarget(mLook->screen);
+        SDL_SetRenderDrawColor(mRenderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(mRenderer, &screen);
+    }
+
+    // Only the triangles that reach the region, in their order.
+    std::vector<int> indices;
+    const std::vector<DrawList::Call>& calls = list.Calls();
+    for (size_t callIndex = 0; callIndex < calls.size(); ++callIndex) {
+        const DrawList::Call& call = calls[callIndex];
+        const std::vector<int>* drawn = &call.indices;
+        if (!isWhole) {
+            indices.clear();
+            for (int triangle = mFirstTriangleOfCall[callIndex]; triangle < mFirstTriangleOfCall[callIndex + 1];
+                 ++triangle) {
+                if (!PixelsOf(mTriangles[triangle].corners).Overlaps(region)) continue;
+                const auto first = call.indices.begin() + 3 * (triangle - mFirstTriangleOfCall[callIndex]);
+                indices.insert(indices.end(), first, first + 3);
+            }
+            drawn = &indices;
+        }
+        if (drawn->empty()) continue;
+        const std::vector<SDL_Vertex>& vertices =
+            isOnTexture && mIsUpsideDown ? mVerticesOnTexture[callIndex] : call.vertices;
+        SDL_SetTextureBlendMode(call.page->Texture(), call.blendMode);
+        SDL_RenderGeometry(mRenderer, call.page->Texture(), vertices.data(), static_cast<int>(vertices.size()),
+                           drawn->data(), static_cast<int>(drawn->size()));
+    }
+    if (!isWhole) SDL_RenderSetClipRect(mRenderer, nullptr);
+}
+
+void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector<TexturePages::Upload>& uploads) {
+    GatherTriangles(list);
+    const SDL_Rect whole{0, 0, look.size.x, look.size.y};
+    const std::vector<SDL_Rect> regions = ChangedRegions(look, uploads);
+    if (regions.empty() && !mIsWindowStale) return;
+    mLook = look;
+    std::swap(mTriangles, mNewTriangles);
+    mIsWindowStale = false;
+    mIsUnpresented = true;
+
+    // A frame that differs all over costs no more on the window, where the next frame that differs a little then
+    // puts it into the texture whole.
+    const bool isWholeChange = regions.size() == 1 && regions.front().w == whole.w && regions.front().h == whole.h;
+    const bool isInTexture = mIsKeptInTexture && !isWholeChange && HasTexture(look.size);
+    if (!isInTexture) {
+        mIsTextureCurrent = false;
+        return DrawRegion(list, whole, false);
+    }
+    if (!regions.empty() || !mIsTextureCurrent) {
+        SDL_SetRenderTarget(mRenderer, mTexture);
+        if (mIsTextureCurrent) {
+            for (const SDL_Rect& region : regions) DrawRegion(list, region, true);
+        } else {
+            DrawRegion(list, whole, true);
+        }
+        SDL_SetRenderTarget(mRenderer, nullptr);
+        mIsTextureCurrent = true;
+    }
+    SDL_RenderCopyEx(mRenderer, mTexture, nullptr, nullptr, 0, nullptr,
+                     mIsUpsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+int KeptPicture::Read(const SDL_Rect& rect, void* pixels, int pitch) const {
+    if (!mIsTextureCurrent) return SDL_RenderReadPixels(mRenderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+    SDL_SetRenderTarget(mRenderer, mTexture);
+    const SDL_Rect place = OnTexture(rect);
+    const int result = SDL_RenderReadPixels(mRenderer, &place, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    if (!mIsUpsideDown) return result;
+    auto* rows = static_cast<uint8_t*>(pixels);
+    for (int top = 0, bottom = rect.h - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rows + ptrdiff_t{top} * pitch, rows + ptrdiff_t{top + 1} * pitch,
+                         rows + ptrdiff_t{bottom} * pitch);
+    }
+    return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "engine/graphics/renderer/draw_list.h"
+
+namespace Engine {
+
+// The picture that the window shows, kept in a texture of the window's size, so that a frame is drawn anew only where
+// it differs from the last one and one that shows nothing new is neither drawn nor presented. The renderer owns it.
+//
+// Where the window is multisampled, or the renderer cannot draw into textures, a frame that differs is drawn whole on
+// the window, since a texture would lose the smoothing of edges; so is one that differs all over. GL draws into a
+// texture upside down, which would settle an edge through the middle of a pixel the other way, so there the picture is
+// kept upside down.
+class KeptPicture {
+public:
+    // What a frame shows besides its draw list.
+    struct Look {
+        glm::ivec2 size{0};  // The window's, in pixels.
+        // Black around it, and the camera's background on it.
+        SDL_Rect screen{0, 0, 0, 0};
+        SDL_Color background{0, 0, 0, SDL_ALPHA_OPAQUE};
+
+        bool operator==(const Look&) const;
+    };
+
+    explicit KeptPicture(SDL_Renderer* renderer);
+    KeptPicture(const KeptPicture&) = delete;
+    KeptPicture& operator=(const KeptPicture&) = delete;
+    ~KeptPicture();
+
+    // Brings the picture up to date with the frame, and puts it on the window when that has to show something new.
+    void Draw(const DrawList& list, const Look& look, const std::vector<TexturePages::Upload>& uploads);
+    // Whether the window holds a picture that has not been presented yet.
+    bool IsUnpresented() const { return mIsUnpresented; }
+    void NotePresented() { mIsUnpresented = false; }
+    // The window has lost what it showed, as when it was covered, and must be given it again.
+    void LoseWindow() { mIsWindowStale = true; }
+    // The textures have lost their pixels.
+    void Forget();
+
+    // Reads the pixels of the current picture.
+    int Read(const SDL_Rect& rect, void* pixels, int pitch) const;
+
+private:
+    // One triangle of a draw call, as it is drawn.
+    struct Triangle {
+        const TexturePage* page;
+        SDL_BlendMode blendMode;
+        std::array<SDL_Vertex, 3> corners;
+
+        bool operator==(const Triangle& other) const;
+    };
+
+    // The places where this frame differs from the kept picture, in window pixels, or the whole window.
+    std::vector<SDL_Rect> ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads);
+    void GatherTriangles(const DrawList& list);
+    // Draws the frame, whose triangles are the kept ones by now.
+    void DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture);
+    // Turns a place on the window into one on the texture.
+    SDL_Rect OnTexture(SDL_Rect rect) const;
+    bool HasTexture(glm::ivec2 size);
+
+    SDL_Renderer* mRenderer;
+    bool mIsKeptInTexture;
+    bool mIsUpsideDown;
+    SDL_Texture* mTexture = nullptr;
+    glm::ivec2 mTextureSize{0};
+    // What the picture shows; empty when it shows nothing that can be built on.
+    std::optional<Look> mLook;
+    std::vector<Triangle> mTriangles;
+    std::vector<Triangle> mNewTriangles;
+    std::vector<int> mFirstTriangleOfCall;                    // Of the new triangles, for each call and one beyond.
+    std::vector<std::vector<SDL_Vertex>> mVerticesOnTexture;  // Of each call.
+    bool mIsTextureCurrent = false;
+    bool mIsWindowStale = true;
+    bool mIsUnpresented = false;
+};
+
+}  // namespace Engine
