@@ -27,7 +27,7 @@ TEST_F(EvolutionTest, AMissingMaterialIsCraftedTwoLevelsDownAndTheHeroEvolves) {
     OpenHero(mIds[0]);
     Click("mBtnEvolve");
     Click("XEvolveHero/mBtnEvolve");
-    Until("Insufficient materials");
+    Until("You don't have enough of what this costs.");
     EXPECT_EQ(Count("XEvolveHero/mListItem"), 2);
     EXPECT_EQ(TextOf("XEvolveHero/mCost"), " 30000");
 
@@ -99,7 +99,7 @@ TEST_F(EvolutionTest, AwakeningWaitsForACopyAndForItsCurrency) {
     OpenHero(mIds[2]);
     Click("mBtnAwakenHero");
     Click("mBtnCard");
-    Until("Insufficient materials");
+    Until("You don't have enough of what this costs.");
     Click("XAwakenHero/back");
     Click("mBtnBack");
 
