@@ -174,7 +174,7 @@ TEST_F(EvolutionTest, ALockedSourceTellsWhy) {
     Until("UNLOCKS AT RANK 10");
     ScrollTo("[Campaign]*");
     Click("[Campaign]*#1");
-    Until("Win this stage from the PLAY page first");
+    Until("You can replay a stage from here once you have won it on the PLAY page.");
     EXPECT_FALSE(Sees("SupportUIForm"));
 }
 
