@@ -100,6 +100,9 @@ std::vector<double> PackOdds(Checker& check, const Chest& pack) {
     return odds;
 }
 
+// Room for the error of a division in doubles, far below any precision that a text writes.
+constexpr double KRoundingSlack = 1e-9;
+
 // A pack's drop-rate page tells the odds that its rows make, rounded no further than it writes them.
 void CheckPackOdds(Checker& check, const Chest& pack) {
     const std::string key = Drops::PackOddsKey(pack.group_id());
@@ -113,7 +116,7 @@ void CheckPackOdds(Checker& check, const Chest& pack) {
              {std::pair{"En", PercentagesIn(text.en())}, std::pair{"ZhCn", PercentagesIn(text.zhcn())}}) {
             bool holds = written.size() == odds.size();
             for (size_t i = 0; holds && i < odds.size(); ++i) {
-                holds = std::abs(written[i].mValue - odds[i]) <= written[i].mPrecision / 2 + 1e-9;
+                holds = std::abs(written[i].mValue - odds[i]) <= written[i].mPrecision / 2 + KRoundingSlack;
             }
             check.Require(
                 holds, pack, "loots_ids",
