@@ -51,9 +51,9 @@ TEST_F(BattleEnd, TheFirstStageOpensWithTwoPagesOfTips) {
     Until("1/2");
     EXPECT_FALSE(Sees("mLeftBtn"));
     Click("NEXT");
-    EXPECT_TRUE(Sees("Power Gems are*"));
+    EXPECT_TRUE(Sees("Power Orbs are*"));
     Click("mLeftBtn");
-    EXPECT_TRUE(Sees("Create Power Gems*"));
+    EXPECT_TRUE(Sees("Create Power Orbs*"));
     Click("NEXT");
     Click("CONTINUE");
     EXPECT_FALSE(Sees("BattleNewbieTipUIForm"));

@@ -134,6 +134,21 @@ TEST_F(Rules, AStageDropsEveryStarWhoseWeightIsNotZero) {
     EXPECT_THAT(drops("loots_id: 3 speloot_type: [10, 2] speloot_id: 501"), ElementsAre());
 }
 
+// A pack's odds are told from these weights, and the server draws by them.
+TEST_F(Rules, AStarWeighsNothingWhereTheGroupHoldsNoItem) {
+    Enter<Config::item>(R"(records {id: 501 cur_star: 1 max_star: 3} records {id: 502 cur_star: 2 max_star: 3}
+                           records {id: 503 cur_star: 3 max_star: 3} records {id: 601 cur_star: 4 max_star: 4}
+                           records {id: 701 cur_star: 1 max_star: 2})");
+    const auto weights = [&](const std::string& group) {
+        return Drops::StarWeights(mTables, FromText<Config::loots::Record>(group));
+    };
+    EXPECT_THAT(weights("loot_ids: 501 star_weights: [5, 0, 2]"), ElementsAre(5, 0, 2, 0, 0, 0));
+    EXPECT_THAT(weights("loot_ids: 501 star_weights: 5"), ElementsAre(5, 1, 1, 0, 0, 0));
+    EXPECT_THAT(weights("loot_ids: [501, 601] star_weights: [5, 3, -2, 4]"), ElementsAre(5, 3, 0, 4, 0, 0));
+    EXPECT_THAT(weights("loot_ids: [601, 99, 0]"), ElementsAre(0, 0, 0, 1, 0, 0));
+    EXPECT_THAT(weights("loot_ids: 701 star_weights: [1, 9]"), ElementsAre(1, 0, 0, 0, 0, 0));
+}
+
 // A lying server may send any time at all, and a countdown subtracts the clock from it.
 TEST(SafeNumbers, ATimeDifferenceStopsAtTheEndsOfItsRange) {
     constexpr int64_t KLeast = std::numeric_limits<int64_t>::min();

@@ -92,7 +92,7 @@ TEST_F(ServerBattles, EnergyIsTakenAtTheStartAndComesBackWithTime) {
     const Msg::Energy empty = player.Do<Msg::StartBattleA>(Start(101001)).energy();
     EXPECT_EQ(empty.cur(), 0);
     mNow = empty.nextfilltime() - 1;
-    player.Refused<Msg::StartBattleA>(TRefusal::ENotEnoughEnergy, Start(101001));
+    player.Refused<Msg::StartBattleA>(TRefusal::ENotEnoughStamina, Start(101001));
 
     const auto ask = [&] {
         return player.Do<Msg::ChangeEnergyA>(Text<Msg::ChangeEnergyR>("type: EPVE_Energy")).data();
@@ -103,6 +103,15 @@ TEST_F(ServerBattles, EnergyIsTakenAtTheStartAndComesBackWithTime) {
     mNow += 10 * KDay;
     EXPECT_EQ(ask().cur(), 31);
     EXPECT_EQ(player.Do<Msg::StartBattleA>(Start(101001)).energy().nextfilltime(), mNow + empty.fillinterval());
+}
+
+// An activity costs its own key, and running out of one is told apart from running out of stamina.
+TEST_F(ServerBattles, AnActivityWithoutKeysIsRefusedForTheKey) {
+    Player& player = Veteran();
+    const int32_t keys = player.Do<Msg::StartBattleA>(Start(301001)).energy().cur();
+    for (int32_t left = keys; left > 0; --left) player.Do<Msg::StartBattleA>(Start(301001));
+    player.Refused<Msg::StartBattleA>(TRefusal::ENotEnoughKeys, Start(301001));
+    player.Do<Msg::StartBattleA>(Start(101001));
 }
 
 TEST_F(ServerBattles, AnActivityOpensAndClosesWithAPushWhileAnotherStaysOpen) {

@@ -11,10 +11,12 @@ namespace {
 
 // The game's own rows, with some more at the end of one file.
 struct Compilation {
-    Compilation(const std::string& file, const std::string& lines) {
+    Compilation(const std::string& file, const std::string& lines) : Compilation({{file, lines}}) {}
+
+    explicit Compilation(std::initializer_list<std::pair<std::string, std::string>> additions) {
         const TempFolder folder;
         std::filesystem::copy(QUELLSTAR_TABLE_SOURCES, folder.Path(), std::filesystem::copy_options::recursive);
-        std::ofstream(folder.Path() / file, std::ios::app) << lines << '\n';
+        for (const auto& [file, lines] : additions) std::ofstream(folder.Path() / file, std::ios::app) << lines << '\n';
         mTables = ReadSources(folder.Path(), mReport);
         CheckTables(mTables, mReport);
     }
@@ -55,6 +57,11 @@ TEST(TableCompiler, NamesTheTableRowAndColumnOfAFault) {
          "x.rows:2: table battle, row 7, column monster_sets: table item has no row 42"},
         {"battle/x.rows", "columns: id | boss_id | boss_hp_difficulty100\n7 | pyrrax | 99999",
          "row 7, column boss_id: a value of item 9103 times its difficulty does not fit"},
+        {"pve_energy.rows", "4 | 10 | 0 | 10 | 5", "table pve_energy, row 4, column add: "},
+        {"battle/x.rows", "columns: id | element | monster_sets\n7 | red | imp gloop",
+         "row 7, column monster_sets: item 9001 is of element 1, and the stage of 0"},
+        {"battle/x.rows", "columns: id | element | monster_sets | boss_id\n7 | green | gloop | pyrrax",
+         "row 7, column boss_id: item 9103 is of element 0, and the stage of 1"},
         {"campaign.rows", "columns: campaign_id | section_ids | level_nums\n7 | 1 | 2",
          "table campaign, row 7, column level_nums: table battle has no row 701002"},
         {"item/x.rows", recipes + "7 | catalyst | ore ingot | 1",
@@ -86,6 +93,23 @@ TEST(TableCompiler, NamesTheTableRowAndColumnOfAFault) {
         const Compilation result(fault.mFile, fault.mLines);
         EXPECT_THAT(result.mReport.Problems(), testing::Contains(testing::HasSubstr(fault.mProblem)));
     }
+}
+
+// Vials or Flasks draw a Vial 80 times in 100.
+TEST(TableCompiler, APacksOddsMustBeThoseOfItsRows) {
+    const std::string pack = "columns: id | group_id | cur_tier | max_tier | loots_ids\n701 | 7 | 1 | 1 | 11 321";
+    EXPECT_THAT(Compilation("chest.rows", pack).mReport.Problems(),
+                testing::Contains(testing::HasSubstr("row 701, column group_id: the key \"PACK_ODDS_7\" has no text")));
+
+    const Compilation result({{"chest.rows", pack}, {"string/x.rows", "PACK_ODDS_7 | 70% and 30% | 80.0% 和 20%"}});
+    EXPECT_THAT(result.mReport.Problems(),
+                testing::Contains(testing::HasSubstr("row 701, column loots_ids: the En text of PACK_ODDS_7 does not "
+                                                     "give the odds that the rows make: 80.00% 20.00%")));
+    EXPECT_THAT(result.mReport.Problems(), testing::Not(testing::Contains(testing::HasSubstr("ZhCn text"))));
+
+    const Compilation rounded({{"chest.rows", pack}, {"string/x.rows", "PACK_ODDS_7 | 79% and 21% | 80.4% 和 19.6%"}});
+    EXPECT_THAT(rounded.mReport.Problems(), testing::Contains(testing::HasSubstr("the En text of PACK_ODDS_7")));
+    EXPECT_THAT(rounded.mReport.Problems(), testing::Contains(testing::HasSubstr("the ZhCn text of PACK_ODDS_7")));
 }
 
 TEST(TableCompiler, MissesArtThatARowNames) {

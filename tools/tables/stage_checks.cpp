@@ -28,6 +28,10 @@ void CheckEnemy(Checker& check, const Battle& battle, Checker::Column column, in
                   enemy->hp_monster100() * difficulty.mHp});
     check.Require(std::in_range<int32_t>(largest), battle, column,
                   fmt::format("a value of item {} times its difficulty does not fit 32 bits", id));
+    // A player picks a team by the stage's colour, so every enemy that it fields is of that element.
+    check.Require(
+        enemy->element_type() == battle.element(), battle, column,
+        fmt::format("item {} is of element {}, and the stage of {}", id, enemy->element_type(), battle.element()));
 }
 
 void CheckEnemies(Checker& check, const Battle& battle) {

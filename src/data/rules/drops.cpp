@@ -1,5 +1,7 @@
 #include "data/rules/drops.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/rules/game_rules.h"
@@ -7,6 +9,9 @@
 
 namespace Drops {
 namespace {
+
+// The where-to-get lines count a star beyond the end of a group's weights as one that drops.
+constexpr int32_t KUnlistedStarWeight = 1;
 
 // A star beyond the end of the weights can drop.
 bool DropsAtStar(const Config::loots::Record* group, int32_t star) {
@@ -36,6 +41,27 @@ std::vector<int32_t> ItemsOfBattle(const TableSet& tables, const Config::battle:
             DealItemForBattle(tables, battle.speloot_id(i), nullptr, ids);
     }
     return ids;
+}
+
+std::array<int32_t, GameRules::KMaxStar> StarWeights(const TableSet& tables, const Config::loots::Record& group) {
+    std::array<bool, GameRules::KMaxStar> held{};
+    for (const int32_t id : group.loot_ids()) {
+        const ItemRow first = tables.TryFind<Config::item>(id);
+        if (!first || first->cur_star() < 1) continue;
+        for (int32_t star = first->cur_star(); star <= std::min(first->max_star(), GameRules::KMaxStar); ++star) {
+            if (tables.TryFind<Config::item>(Saturate(int64_t{id} + star - first->cur_star()))) held[star - 1] = true;
+        }
+    }
+    std::array<int32_t, GameRules::KMaxStar> weights{};
+    for (int i = 0; i < GameRules::KMaxStar; ++i) {
+        const int32_t weight = i < group.star_weights_size() ? group.star_weights(i) : KUnlistedStarWeight;
+        if (held[i]) weights[i] = std::max(weight, 0);
+    }
+    return weights;
+}
+
+std::string PackOddsKey(int32_t groupId) {
+    return fmt::format("PACK_ODDS_{}", groupId);
 }
 
 }  // namespace Drops

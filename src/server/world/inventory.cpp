@@ -19,7 +19,8 @@ bool IsStack(Msg::TItemType type) {
 TRefusal ShortageOf(Msg::TItemType type) {
     if (type == Msg::EGold) return TRefusal::ENotEnoughGold;
     if (type == Msg::EGem) return TRefusal::ENotEnoughGems;
-    return type >= Msg::EPVE_Energy ? TRefusal::ENotEnoughEnergy : TRefusal::ENotEnoughItems;
+    if (type == Msg::EPVE_Energy) return TRefusal::ENotEnoughStamina;
+    return type > Msg::EPVE_Energy ? TRefusal::ENotEnoughKeys : TRefusal::ENotEnoughItems;
 }
 
 }  // namespace

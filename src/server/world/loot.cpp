@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/rules/drops.h"
 #include "data/rules/game_rules.h"
 #include "data/rules/safe_numbers.h"
 #include "server/world/inventory.h"
@@ -13,8 +14,6 @@ namespace {
 using Column = google::protobuf::RepeatedField<int32_t>;
 
 constexpr int32_t KCertain = 10000;
-// The where-to-get lines count a star beyond the end of a group's weights as one that drops.
-constexpr int32_t KUnlistedStarWeight = 1;
 
 // Five parallel columns of things that each drop by a chance of their own.
 struct ChanceColumns {
@@ -42,11 +41,7 @@ public:
         const LootsRow group = mTables.Find<Config::loots>(groupId);
         if (!group) return;
         const ItemsByStar items = ItemsOf(*group);
-        std::array<double, GameRules::KMaxStar> weights{};
-        for (int i = 0; i < GameRules::KMaxStar; ++i) {
-            const int32_t weight = i < group->star_weights_size() ? group->star_weights(i) : KUnlistedStarWeight;
-            if (!items[i].empty()) weights[i] = std::max(weight, 0);
-        }
+        const std::array<int32_t, GameRules::KMaxStar> weights = Drops::StarWeights(mTables, *group);
         if (std::ranges::max(weights) == 0) return;
 
         std::discrete_distribution<size_t> starIndex(weights.begin(), weights.end());

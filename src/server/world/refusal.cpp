@@ -44,7 +44,8 @@ std::string_view Refusal::TextKey() const {
         case TRefusal::ERankTooLow: return "ERR_RANK_TOO_LOW";
         case TRefusal::ENotEnoughGold: return "ERR_GOLD_UNENOUGH";
         case TRefusal::ENotEnoughGems: return "ERR_GEM_UNENOUGH";
-        case TRefusal::ENotEnoughEnergy: return "ERR_ENERGY_UNENOUGH";
+        case TRefusal::ENotEnoughStamina: return "ERR_ENERGY_UNENOUGH";
+        case TRefusal::ENotEnoughKeys: return "ERR_KEY_UNENOUGH";
         case TRefusal::ENotEnoughItems: return "ERR_ITEM_UNENOUGH";
         case TRefusal::ENotOnOffer: return "ERR_NOT_ON_OFFER";
         case TRefusal::ESoldOut: return "ERR_SOLD_OUT";

@@ -17,7 +17,8 @@ enum class TRefusal {
 
     ENotEnoughGold,
     ENotEnoughGems,
-    ENotEnoughEnergy,
+    ENotEnoughStamina,
+    ENotEnoughKeys,
     ENotEnoughItems,
     ENotOnOffer,
     ESoldOut,

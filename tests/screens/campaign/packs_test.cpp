@@ -1,3 +1,5 @@
+#include "data/x_consts.h"
+#include "player/helpers/general_method.h"
 #include "screens/campaign/campaign_fixture.h"
 #include "screens/campaign/pack_show/xpack_reward_show_item.h"
 #include "screens/main/menu/xmenu.h"
@@ -42,7 +44,7 @@ protected:
 TEST_F(PackTest, AGemPackShowsItsContentsIsPaidForAndOpensAgainWhileTheGemsLast) {
     StartVeteran([](Msg::RoleInfo& record) { record.set_gem(300); });
     Click("Hero Pack");
-    for (const char* line : {"1 Hero, 2 or 3 stars", "2 Small Potion", "1000 Gold"}) EXPECT_TRUE(Sees(line)) << line;
+    for (const char* line : {"1 Hero, 2 or 3 stars", "2 Vials or Flasks", "1000 Gold"}) EXPECT_TRUE(Sees(line)) << line;
     EXPECT_EQ(Count("XPackHeroHeadItem"), 4);
 
     Click("OPEN PACK");
@@ -88,6 +90,7 @@ TEST_F(PackTest, ATimedPackListsItsTiersAndMovesOnToTheNext) {
     Click("DROP RATES");
     EXPECT_EQ(Count("XActivityPackDropRateItem"), 3);
     EXPECT_TRUE(Sees("XActivityPackDropRateItem/500"));
+    EXPECT_THAT(TextOf("XActivityPackDropRate/mOdds"), testing::HasSubstr("III: Aurelia or Vesper: 80% 3 stars"));
     Click("XActivityPackDropRate/back");
 
     Click("OPEN PACK");
@@ -286,6 +289,18 @@ TEST_F(PackTest, CurrenciesAreRareByTheirAmount) {
         EXPECT_EQ(qualityAt(from.rare - 1), TQuality::EFine);
         EXPECT_EQ(qualityAt(from.rare), TQuality::ERare);
     }
+}
+
+// Relics are of no use before a team's first relic slot opens, so neither is a pack of them.
+TEST_F(PackTest, TheRelicPackIsSoldFromTheRankThatOpensTheFirstRelicSlot) {
+    const int32_t firstSlotRank = Obrim::XMainGeneralMethod::mArrUnlockLevel.front();
+    StartVeteran([&](Msg::RoleInfo& record) {
+        record.set_level(firstSlotRank - 1);
+        record.set_exp(Support::ExpOfRank(firstSlotRank - 1));
+    });
+    Until("Hero Pack");
+    EXPECT_FALSE(Sees("Relic Pack"));
+    EXPECT_EQ(CfgMgr::GetRecordById<Config::chest>(XConsts::BASE_PACK_ID[1])->need_level(), firstSlotRank);
 }
 
 TEST_F(PackTest, TheBigShowMovesOnByItselfAndLeavingEndsItsFade) {

@@ -20,7 +20,7 @@ TEST_F(ShopsTest, TheDustStoreSellsWhileTheDustLasts) {
     Click("XEventStore/price#1");
     Until("Purchase complete");
     Click("XEventStore/price#1");
-    Until("Not enough materials.");
+    Until("You don't have enough of what this costs.");
     EXPECT_EQ(Proxy().Seen().All<Msg::BuyEventGoodR>().size(), 2);
     EXPECT_EQ(Role().GetItem(Msg::ECatalyst, crystal)->nums(), owned + 1);
     EXPECT_EQ(TextOf("XEventStore/balance"), "5");

@@ -62,7 +62,7 @@ TEST_F(SupporterTest, ARestingSupporterOnlyTellsTheTimeAndARefusedOneCanBeTriedA
         answer.set_errstr("ERR_ENERGY_UNENOUGH");
     });
     Click("Ada");
-    Until("Not enough energy.");
+    Until("Not enough stamina.");
     Click("Ada");
     UntilIdle();
     EXPECT_EQ(Proxy().Seen().All<Msg::StartBattleR>().size(), 2);

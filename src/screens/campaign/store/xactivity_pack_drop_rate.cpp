@@ -1,6 +1,7 @@
 #include "screens/campaign/store/xactivity_pack_drop_rate.h"
 
 #include "data/cfg_mgr.h"
+#include "data/rules/drops.h"
 #include "data/x_game_config.h"
 #include "screens/campaign/store/pack_price.h"
 
@@ -26,6 +27,7 @@ void XActivityPackDropRate::Refresh(int32_t packId) {
     const ChestRow pack = CfgMgr::GetRecordById<Config::chest>(packId);
     if (!pack) return CloseUIForm();
     mName->SetText(pack->name());
+    mOdds->SetText(LM::Get(Drops::PackOddsKey(pack->group_id())));
     int32_t tier = 0;
     for (const Ref<XActivityPackDropRateItem>& row : mListActivityItem) {
         if (++tier <= pack->max_tier()) {

@@ -28,12 +28,12 @@ public:
 
     void Refresh(int32_t packId);
 
-    void ListFields(Fields& fields) override { fields.Required(NAMED(mName, mBtnBack, mListActivityItem)); }
+    void ListFields(Fields& fields) override { fields.Required(NAMED(mName, mBtnBack, mListActivityItem, mOdds)); }
 
 private:
     void OnCreated() override;
 
-    Ref<Text> mName;
+    Ref<Text> mName, mOdds;
     Ref<Button> mBtnBack;
     std::vector<Ref<XActivityPackDropRateItem>> mListActivityItem;
 };

@@ -27,7 +27,7 @@ TEST_F(EvolutionTest, AMissingMaterialIsCraftedTwoLevelsDownAndTheHeroEvolves) {
     OpenHero(mIds[0]);
     Click("mBtnEvolve");
     Click("XEvolveHero/mBtnEvolve");
-    Until("Insufficient materials");
+    Until("You don't have enough of what this costs.");
     EXPECT_EQ(Count("XEvolveHero/mListItem"), 2);
     EXPECT_EQ(TextOf("XEvolveHero/mCost"), " 30000");
 
@@ -99,7 +99,7 @@ TEST_F(EvolutionTest, AwakeningWaitsForACopyAndForItsCurrency) {
     OpenHero(mIds[2]);
     Click("mBtnAwakenHero");
     Click("mBtnCard");
-    Until("Insufficient materials");
+    Until("You don't have enough of what this costs.");
     Click("XAwakenHero/back");
     Click("mBtnBack");
 
@@ -174,7 +174,7 @@ TEST_F(EvolutionTest, ALockedSourceTellsWhy) {
     Until("UNLOCKS AT RANK 10");
     ScrollTo("[Campaign]*");
     Click("[Campaign]*#1");
-    Until("Win this stage from the PLAY page first");
+    Until("You can replay a stage from here once you have won it on the PLAY page.");
     EXPECT_FALSE(Sees("SupportUIForm"));
 }
 
