@@ -60,8 +60,8 @@ void Fail(const OnNoBrowser& onNoBrowser, const std::string& url) {
     if (onNoBrowser) onNoBrowser();
 }
 
-// A library's own launcher reports success once it has forked, even when no opener exists; so the game starts the
-// opener itself and waits for its verdict.
+// A library's own launcher reports success once it has forked, even when no opener exists; so the opener is started
+// here, and its verdict awaited.
 void OpenInBrowser(const std::string& url, OnNoBrowser onNoBrowser) {
     if (sDevice->webPageOpener) {
         if (!sDevice->webPageOpener(url)) Fail(onNoBrowser, url);
