@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/login/xprivacy_statement.h"
 #include "fixtures/ui_test.h"
 #include "framework/sound/xsetting.h"
@@ -27,6 +29,24 @@ TEST_F(GameStart, TheFirstStartAsksForConsentAndWaitsForIt) {
     Until("Version:0.1.86");
     EXPECT_FALSE(Sees("XPrivacyStatement"));
     EXPECT_EQ(Engine::Settings::GetInt("Language"), 1);
+}
+
+// The toast says so, and the window tells where the statement lies, so that it can be read without a browser.
+TEST_F(GameStart, WithoutABrowserTheStatementTellsWhereItsTextLies) {
+    SetHasBrowser(false);
+    Click("mBtnGo");
+    EXPECT_TRUE(Sees("No web browser could be opened"));
+    const std::string where = TextOf("mPageWhere");
+    const std::string lead = "The full statement is kept at ";
+    ASSERT_TRUE(where.starts_with(lead)) << where;
+    EXPECT_TRUE(std::filesystem::is_regular_file(where.substr(lead.size()))) << where;
+    EXPECT_THAT(OpenedPages(), testing::IsEmpty());
+
+    XPrivacyStatement::sPageUrl = "https://example.org/privacy";
+    Wait(3);
+    Click("mBtnGo");
+    EXPECT_TRUE(Sees("No web browser could be opened"));
+    EXPECT_EQ(TextOf("mPageWhere"), lead + "https://example.org/privacy");
 }
 
 TEST_F(GameStart, ConsentSurvivesAnEndDuringTheFade) {

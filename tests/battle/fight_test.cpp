@@ -97,6 +97,35 @@ TEST_F(BattleFight, AnEnemyStrikesWhenItsCountdownShowsOne) {
     EXPECT_EQ(Enemy(1).mCurExecution, Enemy(1).Record()->monster_cd());
 }
 
+// The numbers come faster than they fade, over orbs of every colour: each stands on its own plate, and none on another.
+TEST_F(BattleFight, TheTeamsLossesStandApartEachOnAPlateThatOutlastsItsNumber) {
+    Enter({KRedStriker});
+    for (int i = 0; i < std::ssize(Wave()); ++i) {
+        Enemy(i).mBaseAttack = 100 + i;
+        Enemy(i).mCurExecution = 1;
+    }
+    MatchThree('R');
+    UntilMerged();
+    const Ref<Node> numbers = Find("floatHp");
+    size_t mostAtOnce = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+        std::vector<Rect> plates;
+        for (const Ref<Node>& number : numbers->Children()) {
+            const auto label = Engine::VisibleRect(*number->GetInChildren<Text>());
+            if (!number->IsActiveInHierarchy() || !label) continue;
+            const auto plate = Engine::VisibleRect(*number->GetInChildren<Image>());
+            ASSERT_TRUE(plate) << "frame " << frame;
+            EXPECT_EQ(plate->Intersection(*label), *label) << "frame " << frame;
+            for (const Rect& other : plates) EXPECT_TRUE(plate->Intersection(other).IsEmpty()) << "frame " << frame;
+            plates.push_back(*plate);
+        }
+        mostAtOnce = std::max(mostAtOnce, plates.size());
+    }
+    EXPECT_GE(mostAtOnce, 2u);
+    EXPECT_EQ(Team().mCurHP, Team().mMaxHP - 100 - 101 - 102);
+}
+
 TEST_F(BattleFight, TheCameraAdvancesFromWaveToWaveUpToTheBoss) {
     Enter({KRedStriker}, KBossStage);
     EXPECT_TRUE(Sees("WAVE 1/3"));

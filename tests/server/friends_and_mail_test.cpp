@@ -1,4 +1,5 @@
 #include "server/server_fixture.h"
+#include "server/world/residents.h"
 
 namespace Server {
 namespace {
@@ -60,7 +61,35 @@ TEST_F(ServerFriends, ALonePlayerFindsFriendsAmongTheResidents) {
     EXPECT_EQ(found.extend_info().formations_size(), 6);
     EXPECT_GT(found.clan().profile().id(), 0);
     player.Do<Msg::ReqAddFriendA>(AddFriend(found.id()));
-    EXPECT_EQ(player.TakePushes().All<Msg::NewFriendNotify>().size(), 2);
+    player.Refused<Msg::ReqAddFriendA>(TRefusal::EAlreadyAsked, AddFriend(found.id()));
+    EXPECT_EQ(player.TakePushes().All<Msg::NewFriendNotify>().size(), 1);
+
+    // The answer comes a moment later, by the server's clock, as a person's would.
+    mNow += Residents::KFriendAnswerDelay - 1;
+    EXPECT_TRUE(player.TakePushes().All<Msg::NewFriendNotify>().empty());
+    mNow += 1;
+    const auto pushes = player.TakePushes().All<Msg::NewFriendNotify>();
+    ASSERT_EQ(pushes.size(), 1);
+    EXPECT_EQ(pushes[0].newfriend().id(), found.id());
+    EXPECT_EQ(player.Do<Msg::FriendListA>(Msg::FriendListR()).friends().briefinfos_size(), 2);
+    player.Refused<Msg::ReqAddFriendA>(TRefusal::EAlreadyFriends, AddFriend(found.id()));
+}
+
+// A player whose list has filled up while a resident thought it over is turned down, and may ask again later.
+TEST_F(ServerFriends, AResidentTurnsDownAPlayerWhoseListFilledUpMeanwhile) {
+    Player& player = Connect("phone");
+    const int64_t quill =
+        player.Do<Msg::OtherRoleInfoA>(Text<Msg::OtherRoleInfoR>("id: -1 name: 'Quill'")).roleinfo().id();
+    player.Do<Msg::ReqAddFriendA>(AddFriend(quill));
+    for (int i = 0; i < 32; ++i) {
+        Player& fan = Connect(std::to_string(i));
+        fan.Do<Msg::ReqAddFriendA>(AddFriend(player.Id()));
+        player.Do<Msg::ReqAddFriendA>(AddFriend(fan.Id()));
+    }
+    player.TakePushes();
+    mNow += Residents::KFriendAnswerDelay;
+    EXPECT_TRUE(player.TakePushes().All<Msg::NewFriendNotify>().empty());
+    player.Refused<Msg::ReqAddFriendA>(TRefusal::EFriendListFull, AddFriend(quill));
 }
 
 TEST_F(ServerFriends, NobodyHasMoreThanThirtyTwo) {

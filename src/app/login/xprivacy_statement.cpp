@@ -7,6 +7,12 @@
 
 REGISTER_COMPONENT(XPrivacyStatement);
 
+namespace {
+
+constexpr std::string_view KOwnPage = "privacy";
+
+}  // namespace
+
 bool XPrivacyStatement::GetIsNeedZoomOut(float& zoomFactor) {
     constexpr float KLowScreenMargin = 0.05f;
     const Vec2 share = Screen::Size() / Canvas::KReferenceResolution;
@@ -39,6 +45,21 @@ void XPrivacyStatement::EventAccept() {
 }
 
 void XPrivacyStatement::EventGo() {
-    const bool isOpened = sPageUrl->empty() ? Device::OpenOwnPage("privacy") : Device::OpenWebPage(sPageUrl);
-    if (!isOpened) AnimationEffect::ShowTips(LM::Get("NO_BROWSER"));
+    const Ref<XPrivacyStatement> self = this;
+    const auto onNoBrowser = [self] {
+        AnimationEffect::ShowTips(LM::Get("NO_BROWSER"));
+        if (self) self->ShowWhereThePageIs();
+    };
+    if (sPageUrl->empty()) {
+        Device::OpenOwnPage(KOwnPage, onNoBrowser);
+    } else {
+        Device::OpenWebPage(sPageUrl, onNoBrowser);
+    }
+}
+
+void XPrivacyStatement::ShowWhereThePageIs() {
+    const std::string place = sPageUrl->empty() ? Device::OwnPageFile(KOwnPage) : *sPageUrl;
+    if (place.empty()) return;
+    mPageWhere->SetText(LM::Format("PRIVACY_FILEFMT", place));
+    mPageWhere->GetNode().SetActive(true);
 }

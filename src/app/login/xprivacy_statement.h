@@ -13,7 +13,7 @@ public:
     // Whether the screen is too small for the window, and the scale that then fits.
     static bool GetIsNeedZoomOut(float& zoomFactor);
 
-    void ListFields(Fields& fields) override { fields.Required(NAMED(mBtnAccept, mBtnGo)); }
+    void ListFields(Fields& fields) override { fields.Required(NAMED(mBtnAccept, mBtnGo, mPageWhere)); }
 
 private:
     void OnCreated() override;
@@ -22,7 +22,9 @@ private:
     void Adaptation();
     void EventAccept();
     void EventGo();
+    void ShowWhereThePageIs();
 
     Ref<Button> mBtnAccept;
     Ref<Button> mBtnGo;
+    Ref<Text> mPageWhere;
 };

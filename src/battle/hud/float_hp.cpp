@@ -39,11 +39,17 @@ Sequence FloatHP::DoAnimation() {
 
 Sequence FloatHP::DoAnimation2() {
     constexpr float KFadeTime = 0.3f;
-    constexpr float KFadeOutStart = 0.9f;
+    constexpr float KFadeOutStart = KTeamShowTime - KFadeTime;
     constexpr float KRestTime = 1.5f;
     mHPLabel->SetAlpha(0);
-    return Pop()
-        .Insert(0, Tweens::Fade(*mHPLabel, 1, KFadeTime))
-        .Insert(KFadeOutStart, Tweens::Fade(*mHPLabel, 0, KFadeTime))
-        .AppendInterval(KRestTime);
+    Sequence animation = Pop()
+                             .Insert(0, Tweens::Fade(*mHPLabel, 1, KFadeTime))
+                             .Insert(KFadeOutStart, Tweens::Fade(*mHPLabel, 0, KFadeTime))
+                             .AppendInterval(KRestTime);
+    if (mBacking) {
+        mBacking->SetAlpha(0);
+        animation.Insert(0, Tweens::Fade(*mBacking, 1, KFadeTime))
+            .Insert(KFadeOutStart, Tweens::Fade(*mBacking, 0, KFadeTime));
+    }
+    return animation;
 }

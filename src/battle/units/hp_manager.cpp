@@ -51,7 +51,9 @@ void HpManager::RefreshBaseRecoveryAndMaxHP(bool refreshUI) {
 void HpManager::ChangeHP(int hp) {
     constexpr float KBarTime = 0.2f;
     constexpr float KTrailTime = 0.3f;
-    BattleAssets::Take("Prefabs/Battle/MyFloatHP", mFloatHpPos)->Get<FloatHP>()->ShowFloatHP(hp, FloatHP::TAnim::ETeam);
+    BattleAssets::Take("Prefabs/Battle/MyFloatHP", mFloatHpPos, NextNumberPlace())
+        ->Get<FloatHP>()
+        ->ShowFloatHP(hp, FloatHP::TAnim::ETeam);
 
     mCurHP = std::min(mMaxHP, Saturate(int64_t{mCurHP} + hp));
     mHPLabel->SetText(ToText(mCurHP));
@@ -60,6 +62,19 @@ void HpManager::ChangeHP(int hp) {
     mChangeHPTween = Tweens::MakeSequence(*this)
                          .Append(Tweens::Fill(*mHPFillAmount_Red, fill, KBarTime))
                          .Append(Tweens::Fill(*mHPFillAmount_White, fill, KTrailTime));
+}
+
+// Strikes come faster than their numbers fade: while one still shows, the next goes below the last, so that none lands
+// on another. The rows start from the top again once all have faded.
+Vec3 HpManager::NextNumberPlace() {
+    constexpr float KRowHeight = 132;
+    constexpr size_t KMostRows = 5;
+    const double now = Time::Now();
+    while (!mNumberRowsTakenUntil.empty() && mNumberRowsTakenUntil.back() <= now) mNumberRowsTakenUntil.pop_back();
+    if (mNumberRowsTakenUntil.size() == KMostRows) mNumberRowsTakenUntil.clear();
+    const auto row = static_cast<float>(mNumberRowsTakenUntil.size());
+    mNumberRowsTakenUntil.push_back(now + FloatHP::KTeamShowTime);
+    return Vec3(0, -KRowHeight * row, 0);
 }
 
 void HpManager::DelHP(int hp) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
 
 // The hit points that the whole team shares, with their bar. It also shows how the turn stands: a marker runs along
@@ -43,6 +45,7 @@ public:
 private:
     void OnCreated() override;
     void InitHpItem();
+    Vec3 NextNumberPlace();
     void FadeMask(float alpha);
 
     Ref<Image> mMask;
@@ -51,6 +54,8 @@ private:
     Ref<Image> mHPFillAmount_White;
     Ref<Text> mHPLabel;
     Ref<Node> mFloatHpPos;
+    // Until when each row of numbers below mFloatHpPos is taken, from the top.
+    std::vector<double> mNumberRowsTakenUntil;
     Tween mChangeHPTween;
 
     // The marker, where it starts and the x at which it ends.

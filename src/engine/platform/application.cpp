@@ -94,6 +94,7 @@ void Application::Run() {
 void Application::Step(float seconds) {
     mWorld.BeginFrame(seconds);
     HandleEvents();
+    Guarded(Device::FollowWebPageOpeners);
     Input::Dispatch(NodeAt);
     mWorld.Update();
     Guarded(RunLayoutPass);

@@ -29,13 +29,20 @@ int SystemMemoryMegabytes();
 // Makes this run see another amount.
 void SetSystemMemoryMegabytes(int megabytes);
 
+// Runs when a page could not be shown: at once, or in a later frame once the desktop's opener has given up.
+using OnNoBrowser = std::function<void()>;
+
 // Shows a page in the player's browser. Addresses also come from the server, so any but an http or https one is
-// refused. False when nothing was opened.
-bool OpenWebPage(const std::string& url);
+// refused, as a page that cannot be shown.
+void OpenWebPage(const std::string& url, OnNoBrowser onNoBrowser = {});
 // The same for a page among the resources: "pages/" + name + ".html".
-bool OpenOwnPage(std::string_view name);
-// Takes the browser's place for this run.
-void SetWebPageOpener(std::function<void(const std::string& url)> opener);
+void OpenOwnPage(std::string_view name, OnNoBrowser onNoBrowser = {});
+// The file of such a page, for a player who has no browser at hand; empty when it is missing.
+std::string OwnPageFile(std::string_view name);
+// Takes the browser's place for this run. It tells whether it could show the page.
+void SetWebPageOpener(std::function<bool(const std::string& url)> opener);
+// Follows the openers that are still starting. The application calls it each frame.
+void FollowWebPageOpeners();
 
 // Without a window the clipboard is the run's own.
 std::string ClipboardText();

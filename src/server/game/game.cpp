@@ -194,6 +194,11 @@ void Game::FollowClock() {
         for (const auto& [playerId, link] : mOnline) link->Send(Messages::PackPayload(current.datas(i)));
     }
     if (Schedule::TimedPackEnd(mNow) != Schedule::TimedPackEnd(before)) PushTimedPacks();
+    try {
+        Transact(Residents::AnswerFriendRequests);
+    } catch (const ServerError& error) {
+        spdlog::error("server: {}", error.what());
+    }
 }
 
 void Game::PushTimedPacks() {

@@ -23,7 +23,8 @@ public:
     void OnPayload(Link& link, std::string_view payload) override;
     void OnGone(Link& link) override;
 
-    // Tells the players who are online of the activities and timed packs that have changed since the last call.
+    // Tells the players who are online of the activities and timed packs that have changed since the last call, and
+    // lets the residents answer what they have been asked meanwhile.
     void FollowClock();
 
     int64_t InstallPlayer(std::string_view deviceId, const Msg::RoleInfo& record);

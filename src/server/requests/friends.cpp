@@ -1,4 +1,5 @@
 #include "server/requests/routes.h"
+#include "server/world/friendship.h"
 #include "server/world/lists.h"
 #include "server/world/refusal.h"
 #include "server/world/views.h"
@@ -6,39 +7,17 @@
 namespace Server {
 namespace {
 
-constexpr int KMaxFriends = 32;
-constexpr int KMaxFriendRequests = 50;
+using Friendship::Befriend;
+using Friendship::DropRequestFrom;
+using Friendship::HasRequestFrom;
+using Friendship::HasRoomForFriend;
 
-// Residents are there for everyone.
-bool HasRoomForFriend(const Saved::Player& player) {
-    return player.is_resident() || player.friend_ids_size() < KMaxFriends;
-}
+constexpr int KMaxFriendRequests = 50;
 
 void RequireRoomForFriendship(const Saved::Player& actor, const Saved::Player& other) {
     Require(!Contains(actor.friend_ids(), other.info().id()), TRefusal::EAlreadyFriends);
     Require(HasRoomForFriend(actor), TRefusal::EFriendListFull);
     Require(HasRoomForFriend(other), TRefusal::EOtherListFull);
-}
-
-bool HasRequestFrom(const Saved::Player& player, const Saved::Player& asker) {
-    return FindBy(player.friend_requests(), &Msg::RequestItem::roleid, asker.info().id()) != nullptr;
-}
-
-void DropRequestFrom(Saved::Player& player, const Saved::Player& asker) {
-    EraseBy(*player.mutable_friend_requests(), &Msg::RequestItem::roleid, asker.info().id());
-}
-
-void AddToFriends(Context& context, Saved::Player& player, const Saved::Player& newFriend) {
-    DropRequestFrom(player, newFriend);
-    player.add_friend_ids(newFriend.info().id());
-    Msg::NewFriendNotify push;
-    *push.mutable_newfriend() = View::Card(context, newFriend);
-    context.PushTo(player.info().id(), push);
-}
-
-void Befriend(Context& context, Saved::Player& first, Saved::Player& second) {
-    AddToFriends(context, first, second);
-    AddToFriends(context, second, first);
 }
 
 void RemoveFromFriends(Context& context, Saved::Player& player, int64_t friendId) {
@@ -65,7 +44,7 @@ void AskForFriendship(Context& context, const Msg::ReqAddFriendR& request, Msg::
     Saved::Player& player = context.Actor();
     Saved::Player& other = context.OtherPlayer(request.destid());
     RequireRoomForFriendship(player, other);
-    if (other.is_resident() || HasRequestFrom(player, other)) return Befriend(context, player, other);
+    if (HasRequestFrom(player, other)) return Befriend(context, player, other);
 
     Require(!HasRequestFrom(other, player), TRefusal::EAlreadyAsked);
     Require(other.friend_requests_size() < KMaxFriendRequests, TRefusal::EOtherListFull);

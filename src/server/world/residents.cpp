@@ -1,11 +1,14 @@
 #include "server/world/residents.h"
 
 #include <array>
+#include <vector>
 
 #include "data/rules/game_rules.h"
 #include "data/x_consts.h"
 #include "server/world/clan_life.h"
+#include "server/world/friendship.h"
 #include "server/world/inventory.h"
+#include "server/world/lists.h"
 #include "server/world/upkeep.h"
 
 namespace Server::Residents {
@@ -99,6 +102,23 @@ Saved::Player& MoveIn(Context& context, const Resident& resident) {
     return player;
 }
 
+void AnswerFriendRequestsTo(Context& context, Saved::Player& resident) {
+    std::vector<int64_t> askers;
+    for (const Msg::RequestItem& request : resident.friend_requests()) {
+        if (request.reqstartunix() + KFriendAnswerDelay <= context.mNow) askers.push_back(request.roleid());
+    }
+    for (const int64_t id : askers) {
+        Saved::Player* asker = context.mRecords.FindPlayer(id);
+        const bool isWelcome =
+            asker && Friendship::HasRoomForFriend(*asker) && !Contains(asker->friend_ids(), resident.info().id());
+        if (isWelcome) {
+            Friendship::Befriend(context, resident, *asker);
+        } else {
+            EraseBy(*resident.mutable_friend_requests(), &Msg::RequestItem::roleid, id);
+        }
+    }
+}
+
 Saved::Clan& FoundGuild(Context& context, Saved::Player& leader, const Guild& guild) {
     Msg::ClanProfile profile;
     profile.set_name(guild.mName);
@@ -136,6 +156,14 @@ void AskToBeFriends(Context& context, Saved::Player& newcomer) {
     Msg::RequestItem& request = *newcomer.add_friend_requests();
     request.set_roleid(greeter->info().id());
     request.set_reqstartunix(context.mNow);
+}
+
+void AnswerFriendRequests(Context& context) {
+    for (const Resident& resident : KResidents) {
+        if (Saved::Player* player = context.mRecords.FindPlayerByName(resident.mName)) {
+            AnswerFriendRequestsTo(context, *player);
+        }
+    }
 }
 
 void InviteToClan(Context& context, Saved::Player& player) {

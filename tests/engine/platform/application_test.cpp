@@ -78,11 +78,16 @@ TEST(ApplicationTest, HeadlessOpensNothingUntilAScreenshot) {
 TEST(DeviceTest, OpensOnlyWebAddresses) {
     const Engine::World world;
     std::vector<std::string> opened;
-    Device::SetWebPageOpener([&](const std::string& url) { opened.push_back(url); });
+    Device::SetWebPageOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    int refused = 0;
     for (const char* url : {"file:///etc/passwd", "--help", "", "https://a\nb", "https://example.org/?a=$(b)"}) {
-        Device::OpenWebPage(url);
+        Device::OpenWebPage(url, [&] { ++refused; });
     }
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/?a=$(b)"});
+    EXPECT_EQ(refused, 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/campaign/campaign_fixture.h"
 #include "screens/social/support/support_ui_form.h"
 #include "support/error_log.h"
+#include "ui/widgets/newbie_rect.h"
 
 namespace {
 
@@ -113,6 +114,21 @@ TEST_F(SupporterTest, StaminaCanBeBoughtOverTheChooserAndTheBarReturnsToItsPlace
     UntilReady("mOpenStanminaUIFormBtn");
     Click("SupportUIForm/mBackBtn");
     EXPECT_EQ(Find("XNavigator")->Parent(), XCanvas::Instance->m__FixedMain);
+}
+
+// The guide frames the first adventurer, and its arrow leaves the hero's stars, level and numbers readable.
+TEST_F(SupporterTest, TheGuidesArrowKeepsClearOfTheFirstSupportersStarsLevelAndNumbers) {
+    StartBeginner([](Msg::RoleInfo& record) { record.set_guidebits(Msg::EGuide_ChooseHero | Msg::EGuide_SetLeader); });
+    ASSERT_EQ(Role().CurGuideBit(), Msg::EGuide_StartCampaign);
+    OpenChooser();
+    const Ref<NewbieRect> frame = Find<NewbieRect>("FriendItem/NewbieRect");
+    const Ref<Node> card = frame->GetNode().Parent()->Parent();
+    for (const char* part : {"stars", "mHeroLv2", "mHeroAck", "mTagAndName"}) {
+        SCOPED_TRACE(part);
+        const Ref<Node> label = card->FindBelow(part);
+        ASSERT_TRUE(label);
+        ExpectToKeepClearOf(*frame->mArrowParent->Child(0), *label);
+    }
 }
 
 }  // namespace

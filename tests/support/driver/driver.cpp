@@ -40,7 +40,11 @@ void Driver::Start() {
     Screen::SetSize(mOptions.screenSize);
     Random::Seed(mOptions.seed);
     Time::SetWallClock(mOptions.startTime);
-    Device::SetWebPageOpener([this](const std::string& url) { mOpenedPages.push_back(url); });
+    Device::SetWebPageOpener([this](const std::string& url) {
+        if (!mHasBrowser) return false;
+        mOpenedPages.push_back(url);
+        return true;
+    });
 }
 
 void Driver::Close() {

@@ -106,6 +106,8 @@ public:
     const std::filesystem::path& DataDir() const { return mOptions.dataDir; }
     // The addresses that the game has sent to the browser.
     const std::vector<std::string>& OpenedPages() const { return mOpenedPages; }
+    // Without one, every page fails to open.
+    void SetHasBrowser(bool hasBrowser) { mHasBrowser = hasBrowser; }
     // Runs steps that are meant to make the engine report errors, and gives those.
     std::vector<std::string> ErrorsDuring(const std::function<void()>& steps);
     // Ends the program. Throws if the engine has reported an error that no step has thrown yet.
@@ -132,6 +134,7 @@ private:
     TempFolder mScratch;
     DriverOptions mOptions;
     std::vector<std::string> mOpenedPages;
+    bool mHasBrowser = true;
     Vec2 mPointer{0};
     Ref<Node> mCanvas;
     std::optional<Engine::Application> mApplication;
