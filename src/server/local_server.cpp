@@ -12,8 +12,7 @@ constexpr std::chrono::milliseconds KClockInterval{250};
 }  // namespace
 
 LocalServer::LocalServer(Settings settings)
-    : mGame(std::make_unique<Game>(settings)),
-      mListener(std::make_unique<Listener>(settings.mListenAddress, settings.mPort, *mGame)) {}
+    : mGame(std::make_unique<Game>(settings)), mListener(std::make_unique<Listener>(settings, *mGame)) {}
 
 LocalServer::~LocalServer() = default;
 

@@ -1,6 +1,7 @@
 // The server on its own, for several players. It commits before it answers, so any signal may end it.
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -20,6 +21,14 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/quellstar-server";
 }
 
+// Each connection is a file, and the system's default of 1,024 may be less than the connections allowed.
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int Serve(int argc, char** argv) {
     Server::Settings settings{.mPort = Messages::KDefaultPort, .mDataFolder = DefaultDataFolder()};
     std::array<int32_t, 3> oldest{XConsts::main_version, XConsts::minor_version, XConsts::build_version};
@@ -29,6 +38,12 @@ int Serve(int argc, char** argv) {
     options.set_version_flag("--version", "quellstar-server " + version);
     options.add_option("--listen", settings.mListenAddress, "The address to listen on")->capture_default_str();
     options.add_option("--port", settings.mPort, "The port; 0 takes a free one")->capture_default_str();
+    options.add_option("--max-connections", settings.mMaxConnections, "Further connections are refused")
+        ->capture_default_str();
+    options
+        .add_option("--connections-per-address", settings.mConnectionsPerAddress,
+                    "How many of them may come from one address, such as the players behind one router")
+        ->capture_default_str();
     options.add_option("--data-dir", settings.mDataFolder, "The folder of the database")->capture_default_str();
     options.add_option("--tables", settings.mTablesFolder,
                        "A folder of compiled tables that replace the built-in ones");
@@ -40,6 +55,7 @@ int Serve(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
     settings.mOldestClient = {oldest[0], oldest[1], oldest[2]};
 
+    RaiseFileLimit();
     Server::LocalServer server(settings);
     std::cout << "Listening on " << settings.mListenAddress << ':' << server.Port() << '\n' << std::flush;
     server.Run({});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,6 +32,14 @@ struct Settings {
     std::string mListenAddress = "127.0.0.1";
     // 0 takes a free port.
     uint16_t mPort = 0;
+    // A household behind one router shares one address.
+    size_t mConnectionsPerAddress = 16;
+    size_t mMaxConnections = 512;
+    // A connection whose device has not logged in by then is closed, whatever it sends.
+    std::chrono::milliseconds mLoginTime = std::chrono::seconds(10);
+    // Whether the changes of one round of requests share a commit, each in a savepoint of its own. Otherwise every
+    // change is a transaction by itself, which waits for the disk once a request.
+    bool mGroupsChanges = true;
 
     // Where the database lies; made when missing. Without a folder nothing outlives the server.
     std::filesystem::path mDataFolder;

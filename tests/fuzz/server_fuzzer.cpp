@@ -22,6 +22,7 @@ public:
             Fuzzing::Fail("no client can read this " + message->GetTypeName());
     }
     void Close() override { mIsClosed = true; }
+    void Admit() override {}
 
     bool mIsClosed = false;
 };
@@ -38,7 +39,7 @@ public:
         constexpr int64_t KHour = 3600;
         size_t speaker = 0;
         for (const std::string& payload : Fuzzing::PayloadsOf(stream)) {
-            if (!links[speaker].mIsClosed) mGame->OnPayload(links[speaker], payload);
+            if (!links[speaker].mIsClosed) Serve(links[speaker], payload);
             if (Messages::PayloadType(payload) != Msg::TheKeepLive) continue;
             speaker = (speaker + 1) % links.size();
             mNow += KHour;
@@ -62,8 +63,14 @@ private:
     }
 
     void LogIn(CheckedLink& link, const std::string& deviceId) {
-        mGame->OnPayload(link, Messages::PackPayload(Support::DeviceLogin(deviceId)));
-        mGame->OnPayload(link, Messages::PackPayload(Msg::RoleInfoR()));
+        Serve(link, Messages::PackPayload(Support::DeviceLogin(deviceId)));
+        Serve(link, Messages::PackPayload(Msg::RoleInfoR()));
+    }
+
+    // A round of one request.
+    void Serve(CheckedLink& link, std::string_view payload) {
+        mGame->OnPayload(link, payload);
+        mGame->OnRoundEnd();
     }
 
     Fuzzing::Sandbox mSandbox;

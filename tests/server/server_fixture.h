@@ -110,7 +110,8 @@ protected:
     }
 
     int64_t mNow = KStartTime;
-    Settings mSettings{.mClock = [this] { return mNow; }, .mSeed = 7};
+    // Every player comes from the same address.
+    Settings mSettings{.mConnectionsPerAddress = 64, .mClock = [this] { return mNow; }, .mSeed = 7};
     std::unique_ptr<LocalServer> mServer;
     std::list<Player> mPlayers;
 };

@@ -62,17 +62,35 @@ Game::Game(Settings settings)
 }
 
 void Game::OnPayload(Link& link, std::string_view payload) {
-    FollowClock();
+    if (mClosing.contains(&link)) return;
+    mServed.push_back(&link);
+    mIsServing = true;
     try {
+        FollowClock();
         Dispatch(link, payload);
     } catch (const BrokenPayload& error) {
         spdlog::warn("server: closing a connection that sent {}", error.what());
-        link.Close();
+        CloseLater(link);
     } catch (const std::exception& error) {
         // The client logs in again, which brings it the record as it really is.
         spdlog::error("server: {}", error.what());
-        link.Close();
+        CloseLater(link);
     }
+    mIsServing = false;
+    Release();
+}
+
+void Game::OnRoundEnd() {
+    if (mDatabase.IsInTransaction()) {
+        try {
+            mDatabase.Run("COMMIT");
+        } catch (const ServerError& error) {
+            spdlog::error("server: {}", error.what());
+            mDatabase.RollBack();
+            return Abandon();
+        }
+    }
+    Release();
 }
 
 void Game::OnGone(Link& link) {
@@ -85,7 +103,7 @@ void Game::Dispatch(Link& link, std::string_view payload) {
     if (type == Msg::ThePing) {
         Msg::Pong pong;
         pong.set_sendtime(Parsed<Msg::Ping>(payload).sendtime());
-        return link.Send(Messages::PackPayload(pong));
+        return Send(link, Messages::PackPayload(pong));
     }
     if (type == Msg::TheVersionCheckR) return CheckVersion(link, Parsed<Msg::VersionCheckR>(payload));
     if (type == Msg::TheDeviceLoginR) return LogIn(link, Parsed<Msg::DeviceLoginR>(payload));
@@ -101,14 +119,14 @@ void Game::Dispatch(Link& link, std::string_view payload) {
     Serve(link, session->second, *route, payload);
 }
 
-void Game::CheckVersion(Link& link, const Msg::VersionCheckR& request) const {
+void Game::CheckVersion(Link& link, const Msg::VersionCheckR& request) {
     Msg::VersionCheckA answer;
     if (!IsAccepted(request)) {
         answer.set_err(KLoginRefused);
         answer.set_err_str("ERR_CLIENT_TOO_OLD");
         answer.set_url(mSettings.mUpdateUrl);
     }
-    link.Send(Messages::PackPayload(answer));
+    Send(link, Messages::PackPayload(answer));
 }
 
 void Game::LogIn(Link& link, const Msg::DeviceLoginR& request) {
@@ -119,9 +137,9 @@ void Game::LogIn(Link& link, const Msg::DeviceLoginR& request) {
     if (!isDeviceValid || !IsAccepted(request.version())) {
         answer.set_err(KLoginRefused);
         answer.set_errstr(TextIn(mTables, request.region(), isDeviceValid ? "ERR_CLIENT_TOO_OLD" : "ERR_BAD_DEVICE"));
-        link.Send(Messages::PackPayload(answer));
+        Send(link, Messages::PackPayload(answer));
         // The client would go on with its login regardless.
-        return link.Close();
+        return CloseLater(link);
     }
 
     int64_t playerId = 0;
@@ -132,7 +150,8 @@ void Game::LogIn(Link& link, const Msg::DeviceLoginR& request) {
     // Most likely that one is dead, and this is the same client coming back.
     CloseConnectionOf(playerId);
     mSessions[&link] = {playerId, request.region()};
-    link.Send(Messages::PackPayload(answer));
+    link.Admit();
+    Send(link, Messages::PackPayload(answer));
 }
 
 void Game::Serve(Link& link, const Session& session, const Routes::Route& route, std::string_view payload) {
@@ -152,7 +171,7 @@ void Game::Serve(Link& link, const Session& session, const Routes::Route& route,
     } catch (const Refusal& refusal) {
         if (answer) WriteRefusal(*answer, refusal);
     }
-    if (answer) link.Send(Messages::PackPayload(*answer));
+    if (answer) Send(link, Messages::PackPayload(*answer));
 }
 
 void Game::LogOut(Link& link) {
@@ -171,7 +190,7 @@ void Game::CloseConnectionOf(int64_t playerId) {
     if (session == mSessions.end()) return;
     Link& link = *session->first;
     LogOut(link);
-    link.Close();
+    CloseLater(link);
 }
 
 void Game::AnnouncePresence(int64_t playerId) {
@@ -191,7 +210,7 @@ void Game::FollowClock() {
     const Msg::BattleActivities current = Schedule::ActivitiesAt(mTables, mNow);
     for (int i = 0; i < current.datas_size(); ++i) {
         if (Messages::Equals(current.datas(i), told.datas(i))) continue;
-        for (const auto& [playerId, link] : mOnline) link->Send(Messages::PackPayload(current.datas(i)));
+        for (const auto& [playerId, link] : mOnline) Send(*link, Messages::PackPayload(current.datas(i)));
     }
     if (Schedule::TimedPackEnd(mNow) != Schedule::TimedPackEnd(before)) PushTimedPacks();
     try {
@@ -199,6 +218,7 @@ void Game::FollowClock() {
     } catch (const ServerError& error) {
         spdlog::error("server: {}", error.what());
     }
+    Release();
 }
 
 void Game::PushTimedPacks() {
@@ -225,6 +245,7 @@ int64_t Game::InstallPlayer(std::string_view deviceId, const Msg::RoleInfo& reco
     int64_t playerId = 0;
     Transact([&](Context& context) { playerId = InstallRecord(context, deviceId, record).info().id(); });
     CloseConnectionOf(playerId);
+    Release();
     return playerId;
 }
 
@@ -239,11 +260,51 @@ std::optional<Msg::RoleInfo> Game::FindPlayer(std::string_view deviceId) {
 }
 
 void Game::Transact(const std::function<void(Context&)>& work) {
-    Records records(mDatabase);
-    Context context{mSettings, mTables, mOnline, mRandom, records, mNow};
-    work(context);
-    records.Commit();
-    for (const Context::Push& push : context.mPushes) mOnline.at(push.mPlayerId)->Send(push.mPayload);
+    if (mIsServing && mSettings.mGroupsChanges && !mDatabase.IsInTransaction()) mDatabase.Run("BEGIN IMMEDIATE");
+    const bool isGrouped = mDatabase.IsInTransaction();
+    try {
+        Records records(mDatabase);
+        Context context{mSettings, mTables, mOnline, mRandom, records, mNow};
+        work(context);
+        records.Commit();
+        for (const Context::Push& push : context.mPushes) Send(*mOnline.at(push.mPlayerId), push.mPayload);
+    } catch (...) {
+        // Some failures of the database end the whole transaction, not only the savepoint.
+        if (isGrouped && !mDatabase.IsInTransaction()) Abandon();
+        throw;
+    }
+    Release();
+}
+
+void Game::Send(Link& link, std::string payload) {
+    mOutbox.push_back({&link, std::move(payload)});
+}
+
+void Game::CloseLater(Link& link) {
+    mOutbox.push_back({&link, std::nullopt});
+    mClosing.insert(&link);
+}
+
+void Game::Release() {
+    if (mDatabase.IsInTransaction()) return;
+    mServed.clear();
+    mClosing.clear();
+    for (const Outgoing& outgoing : std::exchange(mOutbox, {})) {
+        if (outgoing.mPayload) {
+            outgoing.mLink->Send(*outgoing.mPayload);
+        } else {
+            outgoing.mLink->Close();
+        }
+    }
+}
+
+void Game::Abandon() {
+    spdlog::error("server: a transaction is lost, so {} connections are closed unanswered", mServed.size());
+    for (const Outgoing& outgoing : std::exchange(mOutbox, {})) {
+        if (!outgoing.mPayload) outgoing.mLink->Close();
+    }
+    for (Link* link : std::exchange(mServed, {})) link->Close();
+    mClosing.clear();
 }
 
 bool Game::IsAccepted(const Msg::VersionCheckR& version) const {

@@ -4,7 +4,9 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "server/link/link.h"
 #include "server/requests/routes.h"
@@ -15,12 +17,13 @@
 namespace Server {
 
 // The game behind the connections: it logs devices in, runs each request as one transaction, and sends answers and
-// pushes only once that is committed.
+// pushes only once that is committed. The requests of one round may share a commit, each in a savepoint of its own.
 class Game : public LinkObserver {
 public:
     explicit Game(Settings settings);
 
     void OnPayload(Link& link, std::string_view payload) override;
+    void OnRoundEnd() override;
     void OnGone(Link& link) override;
 
     // Tells the players who are online of the activities and timed packs that have changed since the last call, and
@@ -37,8 +40,15 @@ private:
         std::string mLanguage;
     };
 
+    // What waits for the commit of the changes before it.
+    struct Outgoing {
+        Link* mLink;
+        // None closes the connection.
+        std::optional<std::string> mPayload;
+    };
+
     void Dispatch(Link& link, std::string_view payload);
-    void CheckVersion(Link& link, const Msg::VersionCheckR& request) const;
+    void CheckVersion(Link& link, const Msg::VersionCheckR& request);
     void LogIn(Link& link, const Msg::DeviceLoginR& request);
     void Serve(Link& link, const Session& session, const Routes::Route& route, std::string_view payload);
 
@@ -49,6 +59,13 @@ private:
 
     // Commits the work and sends its pushes. When it throws, nothing has happened.
     void Transact(const std::function<void(Context&)>& work);
+    void Send(Link& link, std::string payload);
+    void CloseLater(Link& link);
+    // Sends and closes what was held, unless it still waits for a commit.
+    void Release();
+    // The open transaction is lost, and with it the changes of the round so far. Their clients are told nothing: they
+    // log in again, which brings them their records as they are.
+    void Abandon();
     bool IsAccepted(const Msg::VersionCheckR& version) const;
     int64_t ReadClock() const;
 
@@ -62,6 +79,13 @@ private:
 
     std::map<Link*, Session> mSessions;
     OnlinePlayers mOnline;
+
+    bool mIsServing = false;
+    std::vector<Outgoing> mOutbox;
+    // Those in the outbox that are to be closed, so that they are served no more.
+    std::set<Link*> mClosing;
+    // The connections whose requests the open transaction holds.
+    std::vector<Link*> mServed;
 };
 
 }  // namespace Server

@@ -1,5 +1,6 @@
 #include "server/link/connection.h"
 
+#include <algorithm>
 #include <asio/write.hpp>
 #include <utility>
 
@@ -7,15 +8,23 @@ namespace Server {
 namespace {
 
 constexpr size_t KMaxRequestSize = 64 * 1024;
-// A client that lets this much pile up does not read any more.
-constexpr size_t KMaxBacklog = 8 * 1024 * 1024;
+// A client whose answers pile up beyond this does not read any more. One answer alone may be larger.
+constexpr size_t KMaxUnsent = 1024 * 1024;
+// A client that is this far behind with its reading is served again once it has caught up, so that what it has not
+// taken stays small however many such clients there are.
+constexpr size_t KMaxUnsentToServe = 64 * 1024;
+constexpr size_t KMaxWaitingRequests = 16;
 // A live client pings every two seconds.
 constexpr std::chrono::minutes KMaxSilence{5};
 
 }  // namespace
 
-Connection::Connection(asio::ip::tcp::socket socket, LinkObserver& observer, Traffic& traffic)
-    : mSocket(std::move(socket)), mObserver(observer), mTraffic(traffic), mFrames(KMaxRequestSize) {}
+Connection::Connection(asio::ip::tcp::socket socket, Traffic& traffic,
+                       std::chrono::steady_clock::time_point loginDeadline)
+    : mSocket(std::move(socket)), mTraffic(traffic), mLoginDeadline(loginDeadline), mFrames(KMaxRequestSize) {
+    asio::error_code ignored;
+    mAddress = mSocket.remote_endpoint(ignored).address();
+}
 
 void Connection::Start() {
     asio::error_code ignored;
@@ -25,45 +34,70 @@ void Connection::Start() {
 
 void Connection::Send(std::string_view payload) {
     if (mIsClosing) return;
-    if (mWaiting.size() > KMaxBacklog) return Abort();
-    mWaiting += Messages::PackFrame(payload);
+    std::string frame = Messages::PackFrame(payload);
+    mLargestFrame = std::max(mLargestFrame, frame.size());
+    if (UnsentSize() + frame.size() > std::max(KMaxUnsent, mLargestFrame)) return Abort();
+    mWaiting += frame;
     if (mWriting.empty()) Write();
 }
 
 void Connection::Close() {
     mIsClosing = true;
+    mRequests.clear();
     if (mWriting.empty()) Abort();
 }
 
+void Connection::Admit() {
+    mLoginDeadline.reset();
+}
+
+std::optional<std::string> Connection::TakeRequest() {
+    if (!IsReady()) return std::nullopt;
+    std::string request = std::move(mRequests.front());
+    mRequests.pop_front();
+    if (mRequests.empty() && mIsInputOver) Close();
+    if (!mIsReading && !mIsClosing && !mIsInputOver && mRequests.size() < KMaxWaitingRequests) Read();
+    return request;
+}
+
+bool Connection::HasRequests() const {
+    return !mIsClosing && !mRequests.empty();
+}
+
+bool Connection::IsReady() const {
+    return HasRequests() && UnsentSize() <= KMaxUnsentToServe;
+}
+
 bool Connection::CheckEnded() {
-    if (std::chrono::steady_clock::now() - mLastHeard > KMaxSilence) Abort();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - mLastHeard > KMaxSilence || (mLoginDeadline && now > *mLoginDeadline)) Abort();
     return !mSocket.is_open();
 }
 
 bool Connection::IsBusy() const {
     asio::error_code ignored;
-    return mSocket.is_open() && (!mWriting.empty() || mSocket.available(ignored) > 0);
+    return mSocket.is_open() && (!mWriting.empty() || HasRequests() || mSocket.available(ignored) > 0);
 }
 
 void Connection::Read() {
+    mIsReading = true;
     mSocket.async_read_some(asio::buffer(mReadBuffer),
                             [self = shared_from_this()](asio::error_code error, size_t size) {
-                                if (error) return self->Close();
+                                self->mIsReading = false;
+                                if (self->mIsClosing) return;
                                 self->mTraffic.mReceived += size;
-                                self->Deliver({self->mReadBuffer.data(), size});
-                                if (!self->mIsClosing) self->Read();
+                                self->mFrames.Append({self->mReadBuffer.data(), size});
+                                while (std::optional<std::string> payload = self->mFrames.Next()) {
+                                    self->mRequests.push_back(std::move(*payload));
+                                    self->mLastHeard = std::chrono::steady_clock::now();
+                                }
+                                // What came before the end is still served.
+                                self->mIsInputOver = error || self->mFrames.IsBroken();
+                                if (self->mIsInputOver && self->mRequests.empty()) return self->Close();
+                                if (!self->mIsInputOver && self->mRequests.size() < KMaxWaitingRequests) {
+                                    self->Read();
+                                }
                             });
-}
-
-void Connection::Deliver(std::string_view bytes) {
-    mFrames.Append(bytes);
-    while (!mIsClosing) {
-        const std::optional<std::string> payload = mFrames.Next();
-        if (!payload) break;
-        mLastHeard = std::chrono::steady_clock::now();
-        mObserver.OnPayload(*this, *payload);
-    }
-    if (mFrames.IsBroken()) Close();
 }
 
 void Connection::Write() {
@@ -79,6 +113,7 @@ void Connection::Write() {
 
 void Connection::Abort() {
     mIsClosing = true;
+    mRequests.clear();
     asio::error_code ignored;
     mSocket.close(ignored);
 }

@@ -13,6 +13,8 @@ public:
     virtual void Send(std::string_view payload) = 0;
     // Delivers what has been sent, then ends the connection. Nothing more is received from it.
     virtual void Close() = 0;
+    // The device has logged in, so the connection may stay beyond the time that a login is given.
+    virtual void Admit() = 0;
 };
 
 // What the connections report to.
@@ -20,7 +22,9 @@ class LinkObserver {
 public:
     virtual ~LinkObserver() = default;
 
+    // Payloads come in rounds, a few from each connection in turn. What they bring about may wait for the round's end.
     virtual void OnPayload(Link& link, std::string_view payload) = 0;
+    virtual void OnRoundEnd() = 0;
     // Never called from inside OnPayload.
     virtual void OnGone(Link& link) = 0;
 };

@@ -6,23 +6,28 @@
 #include <asio/post.hpp>
 
 #include "server/link/connection.h"
-#include "server/settings.h"
 
 namespace Server {
 namespace {
 
-constexpr size_t KMaxConnections = 512;
+// Enough to keep the disk busy with few commits, few enough that a round stays short.
+constexpr int KRequestsPerRound = 4;
 // A client that never stops sending must not keep the caller from its clock.
 constexpr size_t KMaxEventsPerPoll = 10000;
 
 }  // namespace
 
-Listener::Listener(const std::string& address, uint16_t port, LinkObserver& observer) : mObserver(observer) {
+Listener::Listener(const Settings& settings, LinkObserver& observer)
+    : mObserver(observer),
+      mConnectionsPerAddress(settings.mConnectionsPerAddress),
+      mMaxConnections(settings.mMaxConnections),
+      mLoginTime(settings.mLoginTime) {
     try {
-        const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address), port);
+        const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(settings.mListenAddress), settings.mPort);
         mAcceptor = asio::ip::tcp::acceptor(mIo, endpoint);
     } catch (const asio::system_error& error) {
-        throw ServerError(fmt::format("cannot listen on {}:{}: {}", address, port, error.code().message()));
+        throw ServerError(
+            fmt::format("cannot listen on {}:{}: {}", settings.mListenAddress, settings.mPort, error.code().message()));
     }
 }
 
@@ -33,11 +38,13 @@ bool Listener::IsBusy() const {
 bool Listener::Poll(std::chrono::milliseconds patience) {
     if (!mIsAccepting) Accept();
     mIo.restart();
-    size_t events = patience.count() > 0 ? mIo.run_one_for(patience) : 0;
+    size_t events = patience.count() > 0 && !HasRequests() ? mIo.run_one_for(patience) : 0;
+    events += TakeInArrivals();
+    const bool isServed = ServeRound();
     // The end of a connection may bring pushes for others, so both go on until neither has anything left.
-    while (events < KMaxEventsPerPoll && (mIo.poll_one() > 0 || ForgetEnded())) ++events;
-    ForgetEnded();
-    return events > 0;
+    while (ForgetEnded()) events += TakeInArrivals();
+    events += TakeInArrivals();
+    return events > 0 || isServed;
 }
 
 void Listener::Wake() {
@@ -50,12 +57,46 @@ void Listener::Accept() {
         // After an error, such as too many open files, the next poll tries again.
         mIsAccepting = false;
         if (error) return;
-        if (mConnections.size() < KMaxConnections) {
-            mConnections.push_back(std::make_shared<Connection>(std::move(socket), mObserver, mTraffic));
+        if (IsWelcome(socket)) {
+            const auto deadline = std::chrono::steady_clock::now() + mLoginTime;
+            mConnections.push_back(std::make_shared<Connection>(std::move(socket), mTraffic, deadline));
             mConnections.back()->Start();
         }
         Accept();
     });
+}
+
+bool Listener::IsWelcome(const asio::ip::tcp::socket& socket) const {
+    asio::error_code error;
+    const asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error || mConnections.size() >= mMaxConnections) return false;
+    const auto isFromThere = [&](const auto& connection) { return connection->Address() == address; };
+    return static_cast<size_t>(std::ranges::count_if(mConnections, isFromThere)) < mConnectionsPerAddress;
+}
+
+size_t Listener::TakeInArrivals() {
+    size_t events = 0;
+    while (events < KMaxEventsPerPoll && mIo.poll_one() > 0) ++events;
+    return events;
+}
+
+bool Listener::ServeRound() {
+    bool isServed = false;
+    // Serving runs no handler of the context, so the list stays as it is.
+    for (const std::shared_ptr<Connection>& connection : mConnections) {
+        for (int count = 0; count < KRequestsPerRound; ++count) {
+            const std::optional<std::string> request = connection->TakeRequest();
+            if (!request) break;
+            mObserver.OnPayload(*connection, *request);
+            isServed = true;
+        }
+    }
+    if (isServed) mObserver.OnRoundEnd();
+    return isServed;
+}
+
+bool Listener::HasRequests() const {
+    return std::ranges::any_of(mConnections, &Connection::IsReady);
 }
 
 bool Listener::ForgetEnded() {

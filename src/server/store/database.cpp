@@ -79,6 +79,16 @@ Database::Database(const std::filesystem::path& folder) : mHandle(nullptr, sqlit
     Open(std::filesystem::absolute(folder / KFileName).string());
 }
 
+bool Database::IsInTransaction() const {
+    return sqlite3_get_autocommit(mHandle.get()) == 0;
+}
+
+void Database::RollBackTo(const char* savepoint) noexcept {
+    if (!IsInTransaction()) return;
+    const std::string sql = fmt::format("ROLLBACK TO {0}; RELEASE {0}", savepoint);
+    sqlite3_exec(mHandle.get(), sql.c_str(), nullptr, nullptr, nullptr);
+}
+
 void Database::RollBack() noexcept {
     if (!sqlite3_get_autocommit(mHandle.get())) sqlite3_exec(mHandle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }

@@ -57,8 +57,11 @@ public:
         Query(sql, arguments...).Next();
     }
 
+    bool IsInTransaction() const;
     // Ends an open transaction, if there is one, without its changes.
     void RollBack() noexcept;
+    // Undoes what was done since the savepoint of that name, and ends it, unless the transaction has ended already.
+    void RollBackTo(const char* savepoint) noexcept;
 
 private:
     void Open(const std::string& file);

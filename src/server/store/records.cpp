@@ -32,12 +32,16 @@ std::vector<int64_t> AllIds(Statement query) {
 
 }  // namespace
 
-Records::Records(Database& database) : mDatabase(database) {
-    mDatabase.Run("BEGIN IMMEDIATE");
+Records::Records(Database& database) : mDatabase(database), mIsOwnTransaction(!database.IsInTransaction()) {
+    mDatabase.Run(mIsOwnTransaction ? "BEGIN IMMEDIATE" : "SAVEPOINT records");
 }
 
 Records::~Records() {
-    mDatabase.RollBack();
+    if (mIsOwnTransaction) {
+        mDatabase.RollBack();
+    } else if (!mIsCommitted) {
+        mDatabase.RollBackTo("records");
+    }
 }
 
 void Records::Commit() {
@@ -55,7 +59,8 @@ void Records::Commit() {
         mDatabase.Run("UPDATE clans SET name = ?, nation = ?, record = ? WHERE id = ?", profile.name(),
                       profile.nation(), Blob{bytes}, id);
     }
-    mDatabase.Run("COMMIT");
+    mDatabase.Run(mIsOwnTransaction ? "COMMIT" : "RELEASE records");
+    mIsCommitted = true;
 }
 
 template <class Record>

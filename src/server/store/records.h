@@ -14,7 +14,8 @@ namespace Server {
 
 // The players and clans as one transaction sees them. A record is read when it is first asked for, may be changed in
 // place, and lives as long as this object. Commit writes those that changed; without it nothing has happened.
-// Searches go by what was last committed.
+// Searches go by what was last committed. Inside an open transaction it is a savepoint of that, which the
+// transaction's own commit makes lasting.
 class Records {
 public:
     explicit Records(Database& database);
@@ -54,6 +55,8 @@ private:
     Record* Load(std::map<int64_t, Held<Record>>& held, const char* sql, int64_t id);
 
     Database& mDatabase;
+    const bool mIsOwnTransaction;
+    bool mIsCommitted = false;
     std::map<int64_t, Held<Saved::Player>> mPlayers;
     std::map<int64_t, Held<Saved::Clan>> mClans;
 };
