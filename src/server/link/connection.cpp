@@ -1,6 +1,8 @@
 #include "server/link/connection.h"
 
+#include <sys/ioctl.h>
 #include <algorithm>
+
 #include <asio/write.hpp>
 #include <utility>
 
@@ -10,8 +12,8 @@ namespace {
 constexpr size_t KMaxRequestSize = 64 * 1024;
 // A client whose answers pile up beyond this does not read any more. One answer alone may be larger.
 constexpr size_t KMaxUnsent = 1024 * 1024;
-// A client that is this far behind with its reading is served again once it has caught up, so that what it has not
-// taken stays small however many such clients there are.
+// A client that is this far behind with its reading, in what the system holds for it too, is served again once it has
+// caught up: serving it would only fill memory, ours or the system's, and delay the others.
 constexpr size_t KMaxUnsentToServe = 64 * 1024;
 constexpr size_t KMaxWaitingRequests = 16;
 // A live client pings every two seconds.
@@ -65,7 +67,7 @@ bool Connection::HasRequests() const {
 }
 
 bool Connection::IsReady() const {
-    return HasRequests() && UnsentSize() <= KMaxUnsentToServe;
+    return HasRequests() && UnsentSize() + QueuedSize() <= KMaxUnsentToServe;
 }
 
 bool Connection::CheckEnded() {
@@ -77,6 +79,13 @@ bool Connection::CheckEnded() {
 bool Connection::IsBusy() const {
     asio::error_code ignored;
     return mSocket.is_open() && (!mWriting.empty() || HasRequests() || mSocket.available(ignored) > 0);
+}
+
+size_t Connection::QueuedSize() const {
+    int size = 0;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): the system's own interface.
+    if (ioctl(const_cast<asio::ip::tcp::socket&>(mSocket).native_handle(), TIOCOUTQ, &size) != 0) return 0;
+    return static_cast<size_t>(size);
 }
 
 void Connection::Read() {

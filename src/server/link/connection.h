@@ -42,6 +42,8 @@ private:
     void Write();
     void Abort();
     size_t UnsentSize() const { return mWriting.size() + mWaiting.size(); }
+    // What the system has taken from us and the client not yet from the system.
+    size_t QueuedSize() const;
 
     asio::ip::tcp::socket mSocket;
     asio::ip::address mAddress;

@@ -11,7 +11,7 @@ namespace Server {
 namespace {
 
 // Enough to keep the disk busy with few commits, few enough that a round stays short.
-constexpr int KRequestsPerRound = 4;
+constexpr int KRequestsPerRound = 1;
 // A client that never stops sending must not keep the caller from its clock.
 constexpr size_t KMaxEventsPerPoll = 10000;
 
