@@ -1,10 +1,15 @@
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "server/server_fixture.h"
 #include "server/store/database.h"
 #include "support/child_process.h"
+#include "support/long_run.h"
+#include "support/server/crowd.h"
 #include "support/temp_folder.h"
 
 namespace Server {
@@ -44,6 +49,66 @@ TEST_F(ServerStore, AKillLosesNothingAnsweredAndLeavesNothingHalfDone) {
         for (int i = 0; i <= round; ++i) client.Await(Msg::TheOpenChestA);
         answered = opened + round + 1;
     }
+}
+
+// Many players' changes share commits, and a kill may come in the middle of one.
+TEST_F(ServerStore, KillsUnderLoadLoseNothingAnsweredAndLeaveNothingHalfDone) {
+    constexpr int KHeroPackGems = 150;
+    constexpr int KHeroesPerPack = 2;
+    constexpr int KEndless = 1000000;
+    const int players = IsLongRun() ? 200 : 20;
+    const int kills = IsLongRun() ? 20 : 3;
+    const auto device = [](int index) { return fmt::format("phone {}", index); };
+    Msg::RoleInfo start;
+    start.set_gem(1000000);
+    for (int index = 0; index < players; ++index) mServer->InstallPlayer(device(index), start);
+    mServer.reset();
+
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> delayMs(0, 500);
+    // By player, the packs that are known to be open.
+    std::vector<int> opened(players);
+    int64_t answeredCount = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        std::vector<int> answered;
+        {
+            ChildProcess process("quellstar-server",
+                                 fmt::format("--port 0 --data-dir '{}'", mSettings.mDataFolder.string()));
+            uint16_t port = 0;
+            ASSERT_EQ(std::sscanf(process.ReadLine().value().c_str(), "Listening on 127.0.0.1:%hu", &port), 1);
+            Support::Crowd crowd(port, players, "phone",
+                                 {Support::Exchange::Of<Msg::OpenChestA>(Text<Msg::OpenChestR>("id: 101"))}, KEndless);
+            const auto step = [&crowd] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                return crowd.Step();
+            };
+            while (crowd.AnsweredCount() == 0 && step()) continue;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
+            while (std::chrono::steady_clock::now() < end && step()) continue;
+            process.Kill();
+            // What arrived before the end counts too.
+            while (step()) continue;
+            answered = crowd.Answered();
+            answeredCount += crowd.AnsweredCount();
+        }
+
+        Statement check = Database(mSettings.mDataFolder).Query("PRAGMA integrity_check");
+        ASSERT_TRUE(check.Next());
+        EXPECT_EQ(check.Bytes(0), "ok");
+        LocalServer server(mSettings);
+        for (int index = 0; index < players; ++index) {
+            SCOPED_TRACE(fmt::format("after kill {}, player {}", kill, index));
+            const Msg::RoleInfo record = server.FindPlayer(device(index)).value();
+            const Msg::ChestItem* offer = FindBy(record.extend_info().chestitems(), &Msg::ChestItem::groupid, 1);
+            const int nowOpened = offer ? offer->buynums() : 0;
+            EXPECT_GE(nowOpened, opened[index] + answered[index]);
+            EXPECT_EQ(record.gem(), start.gem() - nowOpened * KHeroPackGems);
+            EXPECT_EQ(ItemsOf(record, Msg::EHero).size(), nowOpened * KHeroesPerPack);
+            opened[index] = nowOpened;
+        }
+    }
+    EXPECT_GT(answeredCount, 0);
+    std::cout << fmt::format("{} changes answered in {} kills, none lost\n", answeredCount, kills);
 }
 
 TEST_F(ServerStore, EverythingOutlivesARestartButTheDeviceIdIsNowhere) {

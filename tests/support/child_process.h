@@ -35,6 +35,7 @@ public:
     }
 
     void Kill() const { kill(mId, SIGKILL); }
+    pid_t Id() const { return mId; }
 
 private:
     std::FILE* mOutput;

@@ -51,10 +51,15 @@ FrameSocket::FrameSocket() : mState(std::make_unique<State>()) {}
 FrameSocket::FrameSocket(FrameSocket&&) noexcept = default;
 FrameSocket::~FrameSocket() = default;
 
-FrameSocket FrameSocket::Connect(uint16_t port) {
+FrameSocket FrameSocket::Connect(uint16_t port, std::string_view fromAddress) {
     FrameSocket result;
     asio::error_code error;
-    result.mState->mSocket.connect(Loopback(port), error);
+    if (!fromAddress.empty()) {
+        tcp::socket& socket = result.mState->mSocket;
+        socket.open(tcp::v4(), error);
+        if (!error) socket.bind({asio::ip::make_address_v4(std::string(fromAddress)), 0}, error);
+    }
+    if (!error) result.mState->mSocket.connect(Loopback(port), error);
     if (error) {
         result.Close();
     } else {

@@ -11,8 +11,9 @@ namespace Support {
 // One end of a loopback connection that carries frames. No call waits for the other end.
 class FrameSocket {
 public:
-    // Closed from the start when nobody listens there.
-    static FrameSocket Connect(uint16_t port);
+    // Closed from the start when nobody listens there. A loopback address other than the usual one makes the
+    // connection come from there, as if from another machine.
+    static FrameSocket Connect(uint16_t port, std::string_view fromAddress = {});
     FrameSocket(FrameSocket&&) noexcept;
     ~FrameSocket();
 

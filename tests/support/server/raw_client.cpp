@@ -16,8 +16,8 @@ constexpr std::chrono::seconds KPatience{20};
 
 RawClient::RawClient(Server::LocalServer& server) : RawClient(server.Port(), [&server] { server.Step(KPause); }) {}
 
-RawClient::RawClient(uint16_t port, std::function<void()> step)
-    : mSocket(FrameSocket::Connect(port)), mStep(std::move(step)) {
+RawClient::RawClient(uint16_t port, std::function<void()> step, std::string_view fromAddress)
+    : mSocket(FrameSocket::Connect(port, fromAddress)), mStep(std::move(step)) {
     if (!mStep) mStep = [] { std::this_thread::sleep_for(KPause); };
 }
 

@@ -26,7 +26,7 @@ public:
     // Steps the server while it waits.
     explicit RawClient(Server::LocalServer& server);
     // Calls the function while it waits. Without one, the server must be running by itself.
-    explicit RawClient(uint16_t port, std::function<void()> step = {});
+    explicit RawClient(uint16_t port, std::function<void()> step = {}, std::string_view fromAddress = {});
 
     // The device login and the record.
     Msg::RoleInfo LogIn(const std::string& deviceId, const std::string& language = "En");
