@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -30,6 +31,12 @@ const std::map<THeadline, Headline> KHeadlines{
     {THeadline::EMemoryRatio, {"memory_ratio", 2}},
     {THeadline::EGrowthRatio, {"growth_ratio", 1.05}},
     {THeadline::EIdleRatio, {"idle_ratio", 2}},
+    // More is better: these have no limit.
+    {THeadline::EServerWritesPerSecond, {"server_writes_per_s", std::numeric_limits<double>::infinity()}},
+    {THeadline::EServerLoginP99, {"server_login_p99_ms", 1000}},
+    {THeadline::EServerWritesPerSecondOneCommit,
+     {"server_writes_per_s_one_commit", std::numeric_limits<double>::infinity()}},
+    {THeadline::EServerLoginP99OneCommit, {"server_login_p99_ms_one_commit", std::numeric_limits<double>::infinity()}},
 };
 
 bool sIsAllWithinLimits = true;

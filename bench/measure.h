@@ -49,6 +49,10 @@ enum class THeadline {
     EMemoryRatio,
     EGrowthRatio,
     EIdleRatio,
+    EServerWritesPerSecond,
+    EServerLoginP99,
+    EServerWritesPerSecondOneCommit,
+    EServerLoginP99OneCommit,
 };
 // Reports against the headline's limit. Of several values for one headline the worst counts.
 void Report(THeadline headline, std::string_view what, const Comparison& comparison);
