@@ -38,11 +38,11 @@ int Serve(int argc, char** argv) {
     options.set_version_flag("--version", "quellstar-server " + version);
     options.add_option("--listen", settings.mListenAddress, "The address to listen on")->capture_default_str();
     options.add_option("--port", settings.mPort, "The port; 0 takes a free one")->capture_default_str();
-    options.add_option("--max-connections", settings.mMaxConnections, "Further connections are refused")
+    options.add_option("--max-connections", settings.mMaxConnections, "How many connections it keeps at once")
         ->capture_default_str();
     options
         .add_option("--connections-per-address", settings.mConnectionsPerAddress,
-                    "How many of them may come from one address, such as the players behind one router")
+                    "How many of those may come from one address, as from the players behind one router")
         ->capture_default_str();
     options.add_option("--data-dir", settings.mDataFolder, "The folder of the database")->capture_default_str();
     options.add_option("--tables", settings.mTablesFolder,
