@@ -140,5 +140,44 @@ TEST_F(ServerStore, ARequestThatCannotBeSavedIsNotAnswered) {
     EXPECT_EQ(player.Record().gem(), gems);
 }
 
+TEST_F(ServerStore, ARefusalInASharedCommitUndoesOnlyItsOwnRequest) {
+    constexpr int KHeroPackGems = 150;
+    Player& before = Connect("tablet");
+    Player& poor = Install(Text<Msg::RoleInfo>("gem: 10"));
+    Player& after = Connect("phone");
+    const int32_t gems = before.Record().gem();
+    const Msg::RoleInfo poorRecord = poor.Record();
+
+    // All three come in one round.
+    for (Player* player : {&before, &poor, &after}) player->Tell(Text<Msg::OpenChestR>("id: 101"));
+    const auto answer = [](Player& player) {
+        return Support::Unpack<Msg::OpenChestA>(player.Await(Msg::TheOpenChestA));
+    };
+    EXPECT_EQ(answer(before).err(), 0);
+    EXPECT_NE(answer(poor).err(), 0);
+    EXPECT_EQ(answer(after).err(), 0);
+    EXPECT_EQ(before.Record().gem(), gems - KHeroPackGems);
+    EXPECT_EQ(after.Record().gem(), gems - KHeroPackGems);
+    EXPECT_THAT(poor.Record(), IsMessage(poorRecord));
+}
+
+TEST_F(ServerStore, AFailureThatEndsTheSharedCommitLeavesItsWholeRoundUnanswered) {
+    Player& first = Connect("tablet");
+    Player& second = Connect("phone");
+    const int32_t gems = first.Record().gem();
+    const std::string trigger = fmt::format(
+        "CREATE TRIGGER lost BEFORE UPDATE ON players WHEN old.id = {} BEGIN SELECT raise(ROLLBACK, 'lost'); END",
+        second.Id());
+    Database(mSettings.mDataFolder).Run(trigger.c_str());
+
+    // Both come in one round, and the first is done when the second takes its commit down.
+    first.Tell(Text<Msg::OpenChestR>("id: 101"));
+    second.Tell(Text<Msg::OpenChestR>("id: 101"));
+    EXPECT_THROW(first.Await(Msg::TheOpenChestA), std::runtime_error);
+    EXPECT_THROW(second.Await(Msg::TheOpenChestA), std::runtime_error);
+    EXPECT_EQ(first.Record().gem(), gems);
+    EXPECT_TRUE(Connect("tablet").IsServed());
+}
+
 }  // namespace
 }  // namespace Server
