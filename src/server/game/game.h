@@ -80,6 +80,7 @@ private:
     std::map<Link*, Session> mSessions;
     OnlinePlayers mOnline;
 
+    // Inside OnPayload, where a transaction may be left open for the rest of the round.
     bool mIsServing = false;
     std::vector<Outgoing> mOutbox;
     // Those in the outbox that are to be closed, so that they are served no more.

@@ -22,7 +22,8 @@ class LinkObserver {
 public:
     virtual ~LinkObserver() = default;
 
-    // Payloads come in rounds, a few from each connection in turn. What they bring about may wait for the round's end.
+    // Payloads come in rounds, a few from each connection in turn. What they bring about may wait for the end of the
+    // round, which commits it.
     virtual void OnPayload(Link& link, std::string_view payload) = 0;
     virtual void OnRoundEnd() = 0;
     // Never called from inside OnPayload.

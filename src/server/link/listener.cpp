@@ -10,7 +10,7 @@
 namespace Server {
 namespace {
 
-// Enough to keep the disk busy with few commits, few enough that a round stays short.
+// A round then takes as long as one request of every client that has one, however many a client sends at once.
 constexpr int KRequestsPerRound = 1;
 // A client that never stops sending must not keep the caller from its clock.
 constexpr size_t KMaxEventsPerPoll = 10000;
