@@ -92,9 +92,12 @@ TEST_F(ServerStore, KillsUnderLoadLoseNothingAnsweredAndLeaveNothingHalfDone) {
             answeredCount += crowd.AnsweredCount();
         }
 
-        Statement check = Database(mSettings.mDataFolder).Query("PRAGMA integrity_check");
-        ASSERT_TRUE(check.Next());
-        EXPECT_EQ(check.Bytes(0), "ok");
+        {
+            Database database(mSettings.mDataFolder);
+            Statement check = database.Query("PRAGMA integrity_check");
+            ASSERT_TRUE(check.Next());
+            EXPECT_EQ(check.Bytes(0), "ok");
+        }
         LocalServer server(mSettings);
         for (int index = 0; index < players; ++index) {
             SCOPED_TRACE(fmt::format("after kill {}, player {}", kill, index));
