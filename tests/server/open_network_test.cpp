@@ -23,7 +23,15 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 using std::chrono::steady_clock;
 
+// The sanitizers make the server several times slower, and keep freed memory aside, so there the figures are looser and
+// the memory is not judged.
+#ifdef QUELLSTAR_SANITIZED
+constexpr double KLoginLimitMs = 5000;
+constexpr bool KIsMemoryJudged = false;
+#else
 constexpr double KLoginLimitMs = 1000;
+constexpr bool KIsMemoryJudged = true;
+#endif
 constexpr const char* KOtherMachine = "127.0.0.2";
 
 // Each connection is a file, of the test's own as well as of the server's.
@@ -142,7 +150,9 @@ TEST(ServerOnAnOpenNetwork, ClientsThatNeverReadKeepTheServerSmallAndQuick) {
         std::this_thread::sleep_for(milliseconds(200));
     }
     EXPECT_LT(slowest, KLoginLimitMs);
-    EXPECT_LT(PeakMegabytes(server.Id()), KMaxMegabytes);
+    if (KIsMemoryJudged) {
+        EXPECT_LT(PeakMegabytes(server.Id()), KMaxMegabytes);
+    }
     std::cout << fmt::format("{} logins, the slowest in {:.0f} ms; the server's peak {:.0f} MB\n", logins, slowest,
                              PeakMegabytes(server.Id()));
     EXPECT_LT(Support::TimeLogin(server.Port(), "last", KOtherMachine), KLoginLimitMs);
