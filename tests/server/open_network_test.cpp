@@ -85,6 +85,7 @@ TEST(ServerOnAnOpenNetwork, OneAddressLocksNobodyElseOut) {
     const auto start = steady_clock::now();
     auto nextLogin = start;
     int logins = 0;
+    double slowest = 0;
     while (steady_clock::now() - start < attack) {
         for (int index = 0; index < KAttackers; ++index) {
             attackers[index].SendPayload(Messages::PackPayload(Msg::Ping()));
@@ -92,12 +93,14 @@ TEST(ServerOnAnOpenNetwork, OneAddressLocksNobodyElseOut) {
         }
         if (steady_clock::now() >= nextLogin) {
             const std::string device = fmt::format("neighbour {}", logins++);
-            EXPECT_LT(Support::TimeLogin(server.Port(), device, KOtherMachine), KLoginLimitMs) << device;
+            slowest = std::max(slowest, Support::TimeLogin(server.Port(), device, KOtherMachine));
             nextLogin += milliseconds(500);
         }
         std::this_thread::sleep_for(milliseconds(100));
     }
 
+    EXPECT_LT(slowest, KLoginLimitMs);
+    std::cout << fmt::format("{} logins from elsewhere, the slowest in {:.0f} ms\n", logins, slowest);
     // The few that were let in were given up at their time, pings or not.
     EXPECT_GT(std::ranges::count(isAnswered, true), 0);
     EXPECT_LE(std::ranges::count(isAnswered, true), settings.mConnectionsPerAddress);
