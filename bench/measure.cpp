@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/graphics/renderer/renderer.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 
 namespace Bench {
@@ -37,6 +39,10 @@ const std::map<THeadline, Headline> KHeadlines{
     {THeadline::EServerWritesPerSecondOneCommit,
      {"server_writes_per_s_one_commit", std::numeric_limits<double>::infinity()}},
     {THeadline::EServerLoginP99OneCommit, {"server_login_p99_ms_one_commit", std::numeric_limits<double>::infinity()}},
+    {THeadline::EOpenRatio, {"open_ratio", 1}},
+    {THeadline::EStartToSharpRatio, {"start_to_sharp_ratio", 1.5}},
+    {THeadline::EStartOverhead, {"start_overhead_s", 0.3}},
+    {THeadline::ESteadyRasters, {"steady_rasters", 0}},
 };
 
 bool sIsAllWithinLimits = true;
@@ -90,6 +96,10 @@ void Report(std::string_view what, const Comparison& comparison, std::optional<d
 
 void Report(std::string_view what, double value, double limit) {
     PrintLine(what, value, limit, "");
+}
+
+void Report(std::string_view what, double value) {
+    PrintLine(what, value, std::nullopt, "");
 }
 
 bool IsAllWithinLimits() {
@@ -170,6 +180,25 @@ ProbeAnswer RunInFreshProcess(const Probe& probe) {
     const bool hasEnded = output && pclose(output) == 0;
     if (!hasAnswered || !hasEnded) throw Engine::EngineError("the probe " + probe.Name() + " failed");
     return {kilobytes / 1024, untilAnswer.count(), figure};
+}
+
+namespace {
+
+const Probe KBareWindow("bare-start", [](void (*reachGoal)()) {
+    const glm::ivec2 size = Screen::KDefaultSize;
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, size.x, size.y, 0), -1, 0);
+    if (!renderer) return;
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    ReadOnePixel(renderer);
+    reachGoal();
+});
+
+}  // namespace
+
+const Probe& BareWindow() {
+    return KBareWindow;
 }
 
 void ReadOnePixel(SDL_Renderer* renderer) {

@@ -37,6 +37,8 @@ struct Comparison {
 // Prints one line. A value above its limit makes the program's exit code 1.
 void Report(std::string_view what, const Comparison& comparison, std::optional<double> ratioLimit);
 void Report(std::string_view what, double value, double limit);
+// A term that a figure is made of, with no limit of its own.
+void Report(std::string_view what, double value);
 bool IsAllWithinLimits();
 
 // The figures of the real game that the output ends with, each as a name and a number.
@@ -53,6 +55,10 @@ enum class THeadline {
     EServerLoginP99,
     EServerWritesPerSecondOneCommit,
     EServerLoginP99OneCommit,
+    EOpenRatio,
+    EStartToSharpRatio,
+    EStartOverhead,
+    ESteadyRasters,
 };
 // Reports against the headline's limit. Of several values for one headline the worst counts.
 void Report(THeadline headline, std::string_view what, const Comparison& comparison);
@@ -99,6 +105,8 @@ struct ProbeAnswer {
 // Gives the probe's parent a number along with the goal. In the fresh process.
 void TellFromProbe(double figure);
 ProbeAnswer RunInFreshProcess(const Probe& probe);
+// Bare SDL until its first frame: the yardstick of a start.
+const Probe& BareWindow();
 
 // A whole frame of a windowed application. It ends by reading a pixel back, which waits for the drawing.
 void RunFrame(Engine::Application& application);

@@ -1,6 +1,5 @@
 // The game as a process: how long it takes to start, and the memory that it needs.
 
-#include <SDL.h>
 #include <malloc.h>
 
 #include "drawn_game.h"
@@ -18,17 +17,6 @@ const Probe KGameStart("game-start", [](void (*reachGoal)()) {
     Application application({});
     const Game game(application.GetWorld(), {});
     RunFrame(application);
-    reachGoal();
-});
-
-const Probe KBareStart("bare-start", [](void (*reachGoal)()) {
-    const glm::ivec2 size = Screen::KDefaultSize;
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, size.x, size.y, 0), -1, 0);
-    if (!renderer) return;
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    ReadOnePixel(renderer);
     reachGoal();
 });
 
@@ -58,12 +46,12 @@ MEASURE(Start) {
     constexpr int KRounds = 15;
     Report(THeadline::EStartRatio, "start to first frame, against a bare SDL window",
            CompareTimed([] { return RunInFreshProcess(KGameStart).milliseconds; },
-                        [] { return RunInFreshProcess(KBareStart).milliseconds; }, KRounds));
+                        [] { return RunInFreshProcess(BareWindow()).milliseconds; }, KRounds));
 }
 
 MEASURE(PeakMemory) {
     Report(THeadline::EMemoryRatio, "peak memory after a battle and all five tabs, against that window",
-           {RunInFreshProcess(KGameSession).peakMegabytes, RunInFreshProcess(KBareStart).peakMegabytes, "MB"});
+           {RunInFreshProcess(KGameSession).peakMegabytes, RunInFreshProcess(BareWindow()).peakMegabytes, "MB"});
 }
 
 // Nothing is drawn: textures have a budget, and would hide a leak among their megabytes.

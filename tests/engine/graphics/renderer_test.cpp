@@ -204,6 +204,19 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
     EXPECT_EQ(mSprite->lastWidth, 540);
 }
 
+TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {
+    mSprite->stallsFromWidth = 500;
+    AddSprite(Vec3(0), {1080, 1920}, mSprite);
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 1);
+
+    mSprite->release.release();
+    GetRenderer().Resources().sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(GetRenderer().Resources().sprites.RastersMade(), 2);
+}
+
 TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {
     const auto first = std::make_shared<HalvedSprite>();
     const auto second = std::make_shared<HalvedSprite>();

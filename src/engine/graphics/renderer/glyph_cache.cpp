@@ -33,6 +33,7 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     if (glyph.bitmap.pixels.empty()) return raster;
     TexturePages::Prepare(glyph.bitmap, mPremultiplies);
     raster.tile = mPages.Add(glyph.bitmap);
+    ++mRastersMade;
     raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
     return raster;
 }

@@ -18,10 +18,13 @@ public:
 
     // The size and the outline are in pixels. Good until the next call.
     Raster& Find(char32_t code, bool isBold, float size, float outline);
+    // How many rasters have been made so far.
+    int64_t RastersMade() const { return mRastersMade; }
 
 private:
     TexturePages& mPages;
     bool mPremultiplies;
+    int64_t mRastersMade = 0;
     std::unordered_map<uint64_t, Raster> mRasters;
 };
 

@@ -49,6 +49,7 @@ glm::ivec2 PreviewSize(glm::ivec2 size) {
 void SpriteCache::BeginFrame(bool isExact) {
     mIsExact = isExact;
     mTimeSpent = {};
+    mStandIns = 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
         if (!isExact && std::chrono::steady_clock::now() - start > KRasterTimeOfFrame) return false;
@@ -57,6 +58,7 @@ void SpriteCache::BeginFrame(bool isExact) {
         Guarded([&] {
             order.raster->tile = mPages.Add(order.bitmap.get());
             order.raster->isOrdered = false;
+            ++mRastersMade;
         });
         return true;
     });
@@ -92,7 +94,9 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
         OrderFromWorker(sprite, raster);
     }
     const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));
-    return needsPreview ? MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey)) : standIn;
+    Tile* const shown = needsPreview ? MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey)) : standIn;
+    if (shown != &raster->tile) ++mStandIns;
+    return shown;
 }
 
 std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {
@@ -131,6 +135,7 @@ bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
 Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
     const auto start = std::chrono::steady_clock::now();
     raster.tile = mPages.Add(RasteriseForPage(sprite, raster.size, raster.isGrey, mPremultiplies));
+    ++mRastersMade;
     mTimeSpent += std::chrono::steady_clock::now() - start;
     return &raster.tile;
 }

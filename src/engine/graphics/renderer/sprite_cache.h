@@ -19,9 +19,16 @@ public:
     // Takes in what the workers have finished. In an exact frame every size that is wanted is ordered at once.
     void BeginFrame(bool isExact);
     void WaitForWorkers();
+    // Whether rasters are under way.
+    bool HasWork() const { return !mOrders.empty(); }
 
     // None while there is nothing to show. Good until the next call.
     Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+
+    // How many rasters have been made so far, here or on the workers.
+    int64_t RastersMade() const { return mRastersMade; }
+    // How many of the current frame's pictures are shown by another size than their own, or not at all.
+    int StandInsOfFrame() const { return mStandIns; }
 
 private:
     struct Raster {
@@ -54,6 +61,8 @@ private:
     bool mPremultiplies;
     bool mIsExact = false;
     std::chrono::steady_clock::duration mTimeSpent{};
+    int64_t mRastersMade = 0;
+    int mStandIns = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;
     RasterWorkers mWorkers;

@@ -228,6 +228,7 @@ void TexturePages::GiveUpIdlePages() {
 const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     mPages.push_back(std::make_shared<TexturePage>(mRenderer, size));
     mPages.back()->mLastFrame = mFrame;
+    ++mPagesAdded;
     if (IsSharedSize(size)) {
         // The small page's pictures move to its successor, where they share draw calls with the rest.
         const auto before = std::exchange(mNewestShared, mPages.back()).lock();

@@ -123,6 +123,8 @@ public:
     const TexturePage& AnyPage();
 
     int64_t Bytes() const;
+    // How many pages have been made so far.
+    int64_t PagesAdded() const { return mPagesAdded; }
     void SetBudget(int64_t bytes) { mBudget = bytes; }
     void Clear() { mPages.clear(); }
     // Those since the last call, for drawing only what changed. A page made meanwhile is wholly among them.
@@ -142,6 +144,7 @@ private:
     std::weak_ptr<TexturePage> mNewestShared;
     int64_t mBudget = KDefaultBudget;
     int64_t mFrame = 0;
+    int64_t mPagesAdded = 0;
     bool mIsExact = false;
 };
 
