@@ -18,6 +18,17 @@ float UnitRange(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
+// Of a convex polygon, by the shoelace formula.
+double Area(std::span<const Vertex> corners) {
+    double twice = 0;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec3& from = corners[index].position;
+        const Vec3& to = corners[(index + 1) % corners.size()].position;
+        twice += double{from.x} * to.y - double{to.x} * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 }  // namespace
 
 bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
@@ -28,6 +39,7 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 
 void DrawList::Clear() {
     mCalls.clear();
+    mBlendedPixels = 0;
     std::ranges::fill(mTopCalls, 0);
 }
 
@@ -42,6 +54,7 @@ void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex
     const SDL_BlendMode straightMode = blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const SDL_BlendMode mode = mPremultiplies ? PremultipliedBlendMode() : straightMode;
     Call& call = CallFor(page, mode, corners);
+    mBlendedPixels += Area(corners);
     const int first = static_cast<int>(call.vertices.size());
     for (const Vertex& corner : corners) {
         call.vertices.push_back({{corner.position.x, corner.position.y},

@@ -38,6 +38,8 @@ public:
     void Submit(SDL_Renderer* renderer) const;
 
     const std::vector<Call>& Calls() const { return mCalls; }
+    // The window pixels that the calls blend into what lies beneath, counted once for each polygon that covers them.
+    double BlendedPixels() const { return mBlendedPixels; }
 
 private:
     static constexpr int KCellPixels = 16;
@@ -49,6 +51,7 @@ private:
 
     bool mPremultiplies;
     std::vector<Call> mCalls;
+    double mBlendedPixels = 0;
     // For each cell of the window, row by row, the latest call that draws there.
     std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
 };
