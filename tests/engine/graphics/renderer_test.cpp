@@ -105,9 +105,36 @@ TEST_P(RendererTest, BlendsClipsAndFadesInOneDrawCall) {
                   {{60, 0}, Colors::KBlue},
                   {{-20, 400}, {0.3f, 0.3f, 0.3f}},
                   {{0, -400}, Colors::KBlack}});
+    // The opaque picture at the back needs no blending, and so goes first in a call of its own.
     if (!GetRenderer().Resources().isSoftware) {
-        EXPECT_EQ(GetRenderer().Resources().drawList.Calls().size(), 1u);
+        const auto& calls = GetRenderer().Resources().drawList.Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].blendMode, SDL_BLENDMODE_NONE);
     }
+}
+
+TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
+    const auto addFaded = [this](Vec3 position) { AddSprite(position, {100, 100}, mSprite)->SetAlpha(0.5f); };
+    addFaded({0, 100, 0});  // Wholly under the cover.
+    addFaded({0, 250, 0});  // Half under it.
+    AddSprite({0, 100, 0}, {400, 300}, mSprite);
+    addFaded({100, 100, 0});  // Over it.
+    // The green square would cover this one whole, but its clip leaves a part of it.
+    addFaded({60, -300, 0});
+    const Ref<Node> clipped = Node::Create("clipped", mCanvas);
+    clipped->SetSize({200, 200});
+    clipped->SetLocalPosition({0, -300, 0});
+    clipped->Add<ClipRect>();
+    AddImage(clipped, Vec3(0), {400, 400}, Colors::KGreen);
+
+    ExpectColors({{{-40, 100}, Colors::KRed},
+                  {{60, 100}, {0.5f, 0, 0.5f}},
+                  {{-40, 280}, {0.5f, 0, 0}},
+                  {{-40, -300}, Colors::KGreen},
+                  {{105, -300}, {0, 0, 0.5f}}});
+    // The three faded pictures that are kept, at half their size in the window.
+    constexpr double KKeptPixels = 3 * 50 * 50;
+    EXPECT_NEAR(GetRenderer().Resources().drawList.BlendedPixels(), KKeptPixels, 1);
 }
 
 TEST_P(RendererTest, FillsFlipsAndSlices) {

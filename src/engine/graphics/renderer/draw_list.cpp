@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -19,14 +20,30 @@ float UnitRange(float value) {
 }
 
 // Of a convex polygon, by the shoelace formula.
-double Area(std::span<const Vertex> corners) {
+double Area(std::span<const SDL_Vertex> corners) {
     double twice = 0;
     for (size_t index = 0; index < corners.size(); ++index) {
-        const Vec3& from = corners[index].position;
-        const Vec3& to = corners[(index + 1) % corners.size()].position;
+        const SDL_FPoint& from = corners[index].position;
+        const SDL_FPoint& to = corners[(index + 1) % corners.size()].position;
         twice += double{from.x} * to.y - double{to.x} * from.y;
     }
     return std::abs(twice) / 2;
+}
+
+bool IsUpright(std::span<const SDL_Vertex> corners, const Rect& box) {
+    if (corners.size() != 4) return false;
+    const auto isCorner = [&](const SDL_Vertex& corner) {
+        return (corner.position.x == box.min.x || corner.position.x == box.max.x) &&
+               (corner.position.y == box.min.y || corner.position.y == box.max.y);
+    };
+    // Two corners on one side would leave a triangle.
+    return std::ranges::all_of(corners, isCorner) && corners[0].position.x != corners[2].position.x &&
+           corners[0].position.y != corners[2].position.y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
 }
 
 }  // namespace
@@ -38,9 +55,10 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 }
 
 void DrawList::Clear() {
+    mShapes.clear();
+    mCorners.clear();
     mCalls.clear();
     mBlendedPixels = 0;
-    std::ranges::fill(mTopCalls, 0);
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
@@ -50,41 +68,101 @@ SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(cover)};
 }
 
-void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners) {
-    const SDL_BlendMode straightMode = blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const SDL_BlendMode mode = mPremultiplies ? PremultipliedBlendMode() : straightMode;
-    Call& call = CallFor(page, mode, corners);
-    mBlendedPixels += Area(corners);
-    const int first = static_cast<int>(call.vertices.size());
+SDL_BlendMode DrawList::BlendModeOf(TBlend blend, bool isOpaque) const {
+    if (isOpaque) return SDL_BLENDMODE_NONE;
+    if (mPremultiplies) return PremultipliedBlendMode();
+    return blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque) {
+    if (corners.size() < 3) return;
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    const size_t first = mCorners.size();
     for (const Vertex& corner : corners) {
-        call.vertices.push_back({{corner.position.x, corner.position.y},
-                                 ToBytes(corner.color, blend),
-                                 {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
+        const Vec2 place(corner.position);
+        box = {glm::min(box.min, place), glm::max(box.max, place)};
+        mCorners.push_back(
+            {{place.x, place.y}, ToBytes(corner.color, blend), {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
     }
-    for (int next = first + 1; next + 1 < std::ssize(call.vertices); ++next) {
-        call.indices.insert(call.indices.end(), {first, next, next + 1});
+    const auto added = std::span(mCorners).subspan(first);
+    mShapes.push_back(
+        {&page, BlendModeOf(blend, isOpaque), first, corners.size(), box, isOpaque, isOpaque && IsUpright(added, box)});
+}
+
+std::vector<bool> DrawList::CoveredShapes() const {
+    std::vector<bool> isCovered(mShapes.size());
+    std::vector<Rect> covers;
+    const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
+    for (size_t index = mShapes.size(); index-- > 0;) {
+        const Shape& shape = mShapes[index];
+        isCovered[index] = std::ranges::any_of(covers, [&](const Rect& cover) { return IsWithin(shape.box, cover); });
+        if (isCovered[index] || !shape.isUpright || area(shape.box) < KSmallestCover) continue;
+        if (covers.size() < KMostCovers) {
+            covers.push_back(shape.box);
+            continue;
+        }
+        Rect& smallest = *std::ranges::min_element(covers, {}, area);
+        if (area(smallest) < area(shape.box)) smallest = shape.box;
+    }
+    return isCovered;
+}
+
+void DrawList::Finish() {
+    const std::vector<bool> isCovered = CoveredShapes();
+    Batch(isCovered, true);
+    if (mCalls.size() > KMostCallsForOpaque) Batch(isCovered, false);
+}
+
+void DrawList::Batch(const std::vector<bool>& isCovered, bool mayOpaqueOpenCalls) {
+    mCalls.clear();
+    mBlendedPixels = 0;
+    std::ranges::fill(mTopCalls, 0);
+    for (size_t index = 0; index < mShapes.size(); ++index) {
+        if (isCovered[index]) continue;
+        const Shape& shape = mShapes[index];
+        const auto corners = std::span(mCorners).subspan(shape.first, shape.count);
+        bool isBlended = false;
+        Call& call = CallFor(shape, mayOpaqueOpenCalls, isBlended);
+        if (isBlended) mBlendedPixels += Area(corners);
+        const int start = static_cast<int>(call.vertices.size());
+        call.vertices.insert(call.vertices.end(), corners.begin(), corners.end());
+        for (int next = start + 1; next + 1 < std::ssize(call.vertices); ++next) {
+            call.indices.insert(call.indices.end(), {start, next, next + 1});
+        }
     }
 }
 
-DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, std::span<const Vertex> corners) {
-    const auto cellOf = [](float pixel) {
-        return static_cast<int>(UnitRange(pixel / (KCellPixels * (KCellsPerSide - 1))) * (KCellsPerSide - 1));
+DrawList::Call& DrawList::CallFor(const Shape& shape, bool mayOpaqueOpenCall, bool& isBlended) {
+    isBlended = !shape.isOpaque;
+    const auto cellOf = [](Vec2 pixel) {
+        const Vec2 share(UnitRange(pixel.x / KCellPixels / (KCellsPerSide - 1)),
+                         UnitRange(pixel.y / KCellPixels / (KCellsPerSide - 1)));
+        return glm::ivec2(share * float{KCellsPerSide - 1});
     };
-    glm::ivec2 low(KCellsPerSide);
-    glm::ivec2 high(0);
-    for (const Vertex& corner : corners) {
-        const glm::ivec2 cell(cellOf(corner.position.x), cellOf(corner.position.y));
-        low = glm::min(low, cell);
-        high = glm::max(high, cell);
-    }
+    const glm::ivec2 low = cellOf(shape.box.min);
+    const glm::ivec2 high = cellOf(shape.box.max);
     const auto cellsOfRow = [&](int row) {
         return std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1);
     };
 
-    int index = 0;
-    for (int row = low.y; row <= high.y; ++row) index = std::max(index, std::ranges::max(cellsOfRow(row)));
-    while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != mode)) ++index;
-    if (index == std::ssize(mCalls)) mCalls.push_back({&page, mode});
+    int lowest = 0;
+    for (int row = low.y; row <= high.y; ++row) lowest = std::max(lowest, std::ranges::max(cellsOfRow(row)));
+    const auto joinable = [&](SDL_BlendMode mode) {
+        int index = lowest;
+        while (index < std::ssize(mCalls) && (mCalls[index].page != shape.page || mCalls[index].blendMode != mode))
+            ++index;
+        return index;
+    };
+    SDL_BlendMode mode = shape.blendMode;
+    int index = joinable(mode);
+    // Blending what is opaque looks the same, and costs less than a call of its own.
+    if (index == std::ssize(mCalls) && shape.isOpaque && !mayOpaqueOpenCall) {
+        const SDL_BlendMode blended = BlendModeOf(TBlend::EAlpha, false);
+        if (const int other = joinable(blended); other < std::ssize(mCalls)) {
+            std::tie(index, mode, isBlended) = std::tuple(other, blended, true);
+        }
+    }
+    if (index == std::ssize(mCalls)) mCalls.push_back({shape.page, mode});
     for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
     return mCalls[index];
 }

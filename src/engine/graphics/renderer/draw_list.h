@@ -11,9 +11,11 @@
 namespace Engine {
 
 // The triangles of one frame, gathered into as few draw calls as their order allows: a polygon joins an
-// earlier call of its page unless a call after that one has drawn near it.
+// earlier call of its page unless a call after that one has drawn near it. What an opaque rectangle in front covers
+// whole is left out.
 //
 // With premultiplied alpha one blend mode serves both kinds of paint: an additive one is a colour whose alpha is 0.
+// Opaque paint needs none.
 class DrawList {
 public:
     // One SDL_RenderGeometry.
@@ -30,10 +32,13 @@ public:
     explicit DrawList(bool premultiplies) : mPremultiplies(premultiplies) {}
 
     void Clear();
-    // A convex polygon in window pixels, with the page's texture coordinates.
-    void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners);
-    // The page of the latest call, if any.
-    const TexturePage* CurrentPage() const { return mCalls.empty() ? nullptr : mCalls.back().page; }
+    // A convex polygon in window pixels, with the page's texture coordinates. An opaque one replaces what lies beneath
+    // instead of blending into it.
+    void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque = false);
+    // The page of the latest polygon, if any.
+    const TexturePage* CurrentPage() const { return mShapes.empty() ? nullptr : mShapes.back().page; }
+    // Makes the calls of the polygons added since Clear, which Calls and BlendedPixels then tell.
+    void Finish();
 
     void Submit(SDL_Renderer* renderer) const;
 
@@ -45,11 +50,33 @@ private:
     static constexpr int KCellPixels = 16;
     // What lies beyond counts as lying in the last row or column.
     static constexpr int KCellsPerSide = 160;
+    // Smaller opaque rectangles would rarely cover anything whole.
+    static constexpr float KSmallestCover = 64 * 64;
+    static constexpr size_t KMostCovers = 16;
+    // Opaque paint needs calls of its own. A frame that would then make more than this blends it instead.
+    static constexpr size_t KMostCallsForOpaque = 39;
+
+    struct Shape {
+        const TexturePage* page;
+        SDL_BlendMode blendMode;
+        size_t first;  // Of its corners in mCorners.
+        size_t count;
+        Rect box;
+        bool isOpaque;
+        bool isUpright;  // A rectangle with its sides along the window's.
+    };
 
     SDL_Color ToBytes(Color color, TBlend blend) const;
-    Call& CallFor(const TexturePage& page, SDL_BlendMode mode, std::span<const Vertex> corners);
+    SDL_BlendMode BlendModeOf(TBlend blend, bool isOpaque) const;
+    // Marks what lies wholly under an opaque rectangle in front of it.
+    std::vector<bool> CoveredShapes() const;
+    void Batch(const std::vector<bool>& isCovered, bool mayOpaqueOpenCalls);
+    // Tells whether the shape is blended there.
+    Call& CallFor(const Shape& shape, bool mayOpaqueOpenCall, bool& isBlended);
 
     bool mPremultiplies;
+    std::vector<Shape> mShapes;
+    std::vector<SDL_Vertex> mCorners;
     std::vector<Call> mCalls;
     double mBlendedPixels = 0;
     // For each cell of the window, row by row, the latest call that draws there.

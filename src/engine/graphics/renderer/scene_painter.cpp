@@ -111,7 +111,7 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         if (!fill) fill = FillFor(paint, space, corners);
         if (!fill) return;
         if (space.isTrueToSize) SnapToPixels(quad);
-        Divide(*fill, quad, 0);
+        Divide(*fill, quad, 0, IsOpaque(*fill, quad));
     }
 }
 
@@ -120,7 +120,7 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     if (!paint.sprite) {
         const TexturePage* current = mResources.drawList.CurrentPage();
         const TexturePage& page = current ? *current : mResources.pages.AnyPage();
-        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend};
+        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend, nullptr, true};
     }
 
     float distance = 1;
@@ -137,7 +137,8 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
 
     const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
     Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(rastered, paint.blend), paint.isGrey);
-    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend}) : std::nullopt;
+    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
+                : std::nullopt;
 }
 
 void ScenePainter::DrawGlyph(const Glyph& glyph) {
@@ -218,19 +219,31 @@ bool ScenePainter::NeedsDividing(const Quad& projected) const {
     return error > KPerspectiveError || (mResources.isSoftware && pixels > KLargestSoftwareQuad);
 }
 
-void ScenePainter::Divide(const Fill& fill, const Quad& projected, int depth) {
-    if (depth == KDeepestDivision || !NeedsDividing(projected)) return Emit(fill, projected);
+// Known from the raster and the colours, never guessed: a part of a picture with no pixel that lets anything through,
+// under no tint or group that fades it.
+bool ScenePainter::IsOpaque(const Fill& fill, const Quad& quad) const {
+    const bool isFaded = mSurroundings.alpha < 1 ||
+                         std::ranges::any_of(quad, [](const Vertex& corner) { return !(corner.color.a >= 1); });
+    if (!mResources.skipsHiddenFill || fill.blend != TBlend::EAlpha || isFaded) return false;
+    if (!fill.opaque) return fill.isPlain;
+    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
+    return fill.opaque->IsOpaque(part);
+}
+
+void ScenePainter::Divide(const Fill& fill, const Quad& projected, int depth, bool isOpaque) {
+    if (depth == KDeepestDivision || !NeedsDividing(projected)) return Emit(fill, projected, isOpaque);
 
     Quad middles;
     for (size_t index = 0; index < 4; ++index) middles[index] = Mix(projected[index], projected[(index + 1) % 4], 0.5f);
     const Vertex centre = Mix(middles[0], middles[2], 0.5f);
     for (size_t index = 0; index < 4; ++index) {
         const Quad quarter{projected[index], middles[index], centre, middles[(index + 3) % 4]};
-        if (!IsHidden(quarter)) Divide(fill, quarter, depth + 1);
+        if (!IsHidden(quarter)) Divide(fill, quarter, depth + 1, isOpaque);
     }
 }
 
-void ScenePainter::Emit(const Fill& fill, const Quad& projected) {
+void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) {
     const auto addToDrawList = [&](std::span<Vertex> corners) {
         for (Vertex& corner : corners) {
             corner.position = Vec3(mViewport.ToWindow(OnScreen(corner.position)), 0);
@@ -239,7 +252,7 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected) {
             corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
             corner.color.a *= mSurroundings.alpha;
         }
-        if (corners.size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, corners);
+        if (corners.size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     };
     if (std::ranges::none_of(projected, [this](const Vertex& corner) { return SidesBeyond(corner) != 0; })) {
         Quad whole = projected;

@@ -24,6 +24,8 @@ struct RenderResources {
     explicit RenderResources(SDL_Renderer* renderer);
 
     bool isSoftware;
+    // Off, everything is blended and drawn even where it is covered, which looks the same; for tests.
+    bool skipsHiddenFill = true;
     TexturePages pages;
     SpriteCache sprites;
     GlyphCache glyphs;
@@ -55,6 +57,9 @@ private:
         const TexturePage* page;
         Rect uv;
         TBlend blend;
+        // Of the tile, or none for a plain colour; a glyph is never opaque.
+        const OpaqueCells* opaque = nullptr;
+        bool isPlain = false;
     };
 
     Space SpaceOf(const Mat4& toWorld) const;
@@ -66,8 +71,9 @@ private:
     bool IsHidden(const Quad& projected) const;
     void SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
-    void Divide(const Fill& fill, const Quad& projected, int depth);
-    void Emit(const Fill& fill, const Quad& projected);
+    bool IsOpaque(const Fill& fill, const Quad& quad) const;
+    void Divide(const Fill& fill, const Quad& projected, int depth, bool isOpaque = false);
+    void Emit(const Fill& fill, const Quad& projected, bool isOpaque);
 
     RenderResources& mResources;
     const Viewport& mViewport;
