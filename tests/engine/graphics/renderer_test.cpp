@@ -137,6 +137,27 @@ TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
     EXPECT_NEAR(GetRenderer().Resources().drawList.BlendedPixels(), KKeptPixels, 1);
 }
 
+// The order of drawing is kept between frames, so each change must show in the very next one.
+TEST_P(RendererTest, TheNextFrameFollowsChangesToTheTree) {
+    AddSprite(Vec3(0), {200, 200}, mSprite);
+    const Ref<Node> holder = Node::Create("holder", mCanvas);
+    holder->SetSize({100, 100});
+    holder->Add<ClipRect>();
+    const Ref<CanvasGroup> group = holder->Add<CanvasGroup>();
+    const Ref<Image> green = AddImage(holder, Vec3(0), {200, 200}, Colors::KGreen);
+    ExpectColors({{{-20, 0}, Colors::KGreen}, {{-80, 0}, Colors::KRed}});
+
+    holder->SetLocalX(-50);
+    ExpectColors({{{-80, 0}, Colors::KGreen}, {{20, 0}, Colors::KBlue}});
+    group->SetAlpha(0.5f);
+    ExpectColors({{{-80, 0}, {0.5f, 0.5f, 0}}});
+    holder->SetAsFirstSibling();
+    ExpectColors({{{-80, 0}, Colors::KRed}});
+    holder->SetAsLastSibling();
+    green->SetEnabled(false);
+    ExpectColors({{{-80, 0}, Colors::KRed}});
+}
+
 TEST_P(RendererTest, FillsFlipsAndSlices) {
     const Ref<Image> bar = AddSprite({0, 600, 0}, {400, 100}, mSprite);
     bar->SetFill(0.75f);
