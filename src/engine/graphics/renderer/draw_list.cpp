@@ -57,8 +57,14 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 void DrawList::Clear() {
     mShapes.clear();
     mCorners.clear();
-    mCalls.clear();
+    SpareCalls();
     mBlendedPixels = 0;
+}
+
+// The calls of the last frame give their storage to those of this one.
+void DrawList::SpareCalls() {
+    for (Call& call : mCalls) mSpareCalls.push_back(std::move(call));
+    mCalls.clear();
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
@@ -114,7 +120,7 @@ void DrawList::Finish() {
 }
 
 void DrawList::Batch(const std::vector<bool>& isCovered, bool mayOpaqueOpenCalls) {
-    mCalls.clear();
+    SpareCalls();
     mBlendedPixels = 0;
     std::ranges::fill(mTopCalls, 0);
     for (size_t index = 0; index < mShapes.size(); ++index) {
@@ -127,7 +133,9 @@ void DrawList::Batch(const std::vector<bool>& isCovered, bool mayOpaqueOpenCalls
         const int start = static_cast<int>(call.vertices.size());
         call.vertices.insert(call.vertices.end(), corners.begin(), corners.end());
         for (int next = start + 1; next + 1 < std::ssize(call.vertices); ++next) {
-            call.indices.insert(call.indices.end(), {start, next, next + 1});
+            call.indices.push_back(start);
+            call.indices.push_back(next);
+            call.indices.push_back(next + 1);
         }
     }
 }
@@ -162,7 +170,17 @@ DrawList::Call& DrawList::CallFor(const Shape& shape, bool mayOpaqueOpenCall, bo
             std::tie(index, mode, isBlended) = std::tuple(other, blended, true);
         }
     }
-    if (index == std::ssize(mCalls)) mCalls.push_back({shape.page, mode});
+    if (index == std::ssize(mCalls)) {
+        Call& call = mCalls.emplace_back();
+        if (!mSpareCalls.empty()) {
+            call = std::move(mSpareCalls.back());
+            mSpareCalls.pop_back();
+            call.vertices.clear();
+            call.indices.clear();
+        }
+        call.page = shape.page;
+        call.blendMode = mode;
+    }
     for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
     return mCalls[index];
 }

@@ -20,8 +20,8 @@ class DrawList {
 public:
     // One SDL_RenderGeometry.
     struct Call {
-        const TexturePage* page;
-        SDL_BlendMode blendMode;
+        const TexturePage* page = nullptr;
+        SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
@@ -70,6 +70,7 @@ private:
     SDL_BlendMode BlendModeOf(TBlend blend, bool isOpaque) const;
     // Marks what lies wholly under an opaque rectangle in front of it.
     std::vector<bool> CoveredShapes() const;
+    void SpareCalls();
     void Batch(const std::vector<bool>& isCovered, bool mayOpaqueOpenCalls);
     // Tells whether the shape is blended there.
     Call& CallFor(const Shape& shape, bool mayOpaqueOpenCall, bool& isBlended);
@@ -78,6 +79,7 @@ private:
     std::vector<Shape> mShapes;
     std::vector<SDL_Vertex> mCorners;
     std::vector<Call> mCalls;
+    std::vector<Call> mSpareCalls;
     double mBlendedPixels = 0;
     // For each cell of the window, row by row, the latest call that draws there.
     std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
