@@ -189,6 +189,35 @@ TEST_P(RendererTest, MapsAGroundThatReachesBehindTheCameraInPerspective) {
                   {{0, 100}, Colors::KBlack}});
 }
 
+// A ground that keeps its pieces between frames, red at z above 0 and blue below.
+class KeptGround final : public Engine::Graphic {
+public:
+    void Draw(Engine::Painter& painter) override {
+        const auto quad = Engine::MakeQuad(GetNode().LocalRect(), {{0, 0}, {1, 1}}, GetColor());
+        painter.DrawKeptQuads({.sprite = sprite.get(), .size = GetNode().Size()}, quad, mKept);
+    }
+    SpritePtr sprite;
+
+private:
+    Engine::KeptQuads mKept;
+};
+
+TEST_P(RendererTest, KeptPiecesOfAGroundFollowTheCameraAndTheGround) {
+    const Ref<Node> node = Node::Create("ground", Testing::AddStage({0, 10, 40}));
+    node->SetSize({200, 200});
+    node->SetLocalRotation({90, 90, 0});
+    node->Add<KeptGround>()->sprite = mSprite;
+    const auto seenAt = [](Vec3 point) { return Camera::Main()->WorldToScreen(point) - Screen::Size() * 0.5f; };
+    ExpectColors({{seenAt({3, 0, 2}), Colors::KRed}, {seenAt({3, 0, -2}), Colors::KBlue}});
+
+    Camera::Main()->GetNode().SetLocalPosition({30, 20, 60});
+    ExpectColors({{seenAt({3, 0, 2}), Colors::KRed}, {seenAt({3, 0, -2}), Colors::KBlue}});
+    node->SetLocalPosition({0, 0, 10});
+    ExpectColors({{seenAt({3, 0, 12}), Colors::KRed}, {seenAt({3, 0, 8}), Colors::KBlue}});
+    node->SetSize({10, 10});
+    ExpectColors({{seenAt({3, 0, 12}), Colors::KBlack}, {seenAt({3, 0, 8}), Colors::KBlack}});
+}
+
 TEST_P(RendererTest, RastersFollowTheScaleInStepsAndSkipWhatIsOffScreen) {
     Node& node = AddSprite({5000, 0, 0}, {400, 400}, mSprite)->GetNode();
     mApplication.Capture();

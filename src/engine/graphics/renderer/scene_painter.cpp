@@ -111,8 +111,43 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         if (!fill) fill = FillFor(paint, space, corners);
         if (!fill) return;
         if (space.isTrueToSize) SnapToPixels(quad);
-        Divide(*fill, quad, 0, IsOpaque(*fill, quad));
+        const bool isOpaque = IsOpaque(*fill, quad);
+        Divide(quad, 0, [&](const Quad& piece) { Emit(*fill, piece, isOpaque); });
     }
+}
+
+// All that the pieces of quads depend on besides their corners.
+std::vector<float> ScenePainter::ViewOf(const Space& space) const {
+    std::vector<float> view;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row) view.push_back(space.projection[column][row]);
+    }
+    for (const Vec4& side : mSides) view.insert(view.end(), {side.x, side.y, side.z, side.w});
+    view.insert(view.end(), {mViewport.scale, mResources.isSoftware ? 1.0f : 0.0f, space.isTrueToSize ? 1.0f : 0.0f});
+    return view;
+}
+
+void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) {
+    if (!(mLocal.scale > 0)) return;
+    const auto isSameCorner = [](const Vertex& one, const Vertex& other) {
+        return one.position == other.position && one.uv == other.uv && one.color == other.color;
+    };
+    std::vector<float> view = ViewOf(mLocal);
+    if (view != kept.view || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
+        kept.view = std::move(view);
+        kept.corners.assign(corners.begin(), corners.end());
+        kept.pieces.clear();
+        for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+            Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
+            if (IsHidden(quad)) continue;
+            if (mLocal.isTrueToSize) SnapToPixels(quad);
+            Divide(quad, 0, [&](const Quad& piece) { kept.pieces.push_back(piece); });
+        }
+    }
+    if (kept.pieces.empty()) return;
+    const std::optional<Fill> fill = FillFor(paint, mLocal, corners);
+    if (!fill) return;
+    for (const Quad& piece : kept.pieces) Emit(*fill, piece, IsOpaque(*fill, piece));
 }
 
 std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, const Space& space,
@@ -160,7 +195,8 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
         const Vec2 shift = mViewport.ToScreen(glm::round(mViewport.ToWindow(pen))) - Vec2(pen);
         for (Vertex& corner : quad) corner.position += Vec3(shift, 0);
     }
-    Divide({&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha}, quad, 0);
+    const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha};
+    Divide(quad, 0, [&](const Quad& piece) { Emit(fill, piece, false); });
 }
 
 // One bit for each side that the corner lies beyond; all of them for a corner that is no number.
@@ -231,15 +267,16 @@ bool ScenePainter::IsOpaque(const Fill& fill, const Quad& quad) const {
     return fill.opaque->IsOpaque(part);
 }
 
-void ScenePainter::Divide(const Fill& fill, const Quad& projected, int depth, bool isOpaque) {
-    if (depth == KDeepestDivision || !NeedsDividing(projected)) return Emit(fill, projected, isOpaque);
+template <class Take>
+void ScenePainter::Divide(const Quad& projected, int depth, const Take& take) const {
+    if (depth == KDeepestDivision || !NeedsDividing(projected)) return take(projected);
 
     Quad middles;
     for (size_t index = 0; index < 4; ++index) middles[index] = Mix(projected[index], projected[(index + 1) % 4], 0.5f);
     const Vertex centre = Mix(middles[0], middles[2], 0.5f);
     for (size_t index = 0; index < 4; ++index) {
         const Quad quarter{projected[index], middles[index], centre, middles[(index + 3) % 4]};
-        if (!IsHidden(quarter)) Divide(fill, quarter, depth + 1, isOpaque);
+        if (!IsHidden(quarter)) Divide(quarter, depth + 1, take);
     }
 }
 

@@ -41,6 +41,7 @@ public:
                  const Node* node);
 
     void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
+    void DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) override;
     void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) override;
     void DrawGlyph(const Glyph& glyph) override;
 
@@ -72,7 +73,10 @@ private:
     void SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
     bool IsOpaque(const Fill& fill, const Quad& quad) const;
-    void Divide(const Fill& fill, const Quad& projected, int depth, bool isOpaque = false);
+    // Gives the pieces that can be seen.
+    template <class Take>
+    void Divide(const Quad& projected, int depth, const Take& take) const;
+    std::vector<float> ViewOf(const Space& space) const;
     void Emit(const Fill& fill, const Quad& projected, bool isOpaque);
 
     RenderResources& mResources;
