@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace Engine {
 namespace {
@@ -56,15 +55,10 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 
 void DrawList::Clear() {
     mShapes.clear();
-    mCorners.clear();
-    SpareCalls();
-    mBlendedPixels = 0;
-}
-
-// The calls of the last frame give their storage to those of this one.
-void DrawList::SpareCalls() {
-    for (Call& call : mCalls) mSpareCalls.push_back(std::move(call));
     mCalls.clear();
+    std::ranges::fill(mTopCalls, 0);
+    mBlendedPixels = 0;
+    mCallsSaved = 0;
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
@@ -83,16 +77,27 @@ SDL_BlendMode DrawList::BlendModeOf(TBlend blend, bool isOpaque) const {
 void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque) {
     if (corners.size() < 3) return;
     Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-    const size_t first = mCorners.size();
+    std::vector<SDL_Vertex>& converted = mConverted;
+    converted.clear();
     for (const Vertex& corner : corners) {
         const Vec2 place(corner.position);
         box = {glm::min(box.min, place), glm::max(box.max, place)};
-        mCorners.push_back(
+        converted.push_back(
             {{place.x, place.y}, ToBytes(corner.color, blend), {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
     }
-    const auto added = std::span(mCorners).subspan(first);
-    mShapes.push_back(
-        {&page, BlendModeOf(blend, isOpaque), first, corners.size(), box, isOpaque, isOpaque && IsUpright(added, box)});
+    Shape shape{box, 0, 0, 0, static_cast<float>(Area(converted)), isOpaque, isOpaque && IsUpright(converted, box)};
+    const SDL_BlendMode mode = BlendModeOf(blend, isOpaque);
+    Call& call = CallFor(page, mode, shape);
+    const int start = static_cast<int>(call.vertices.size());
+    call.vertices.insert(call.vertices.end(), converted.begin(), converted.end());
+    shape.firstIndex = static_cast<int>(call.indices.size());
+    for (int next = start + 1; next + 1 < std::ssize(call.vertices); ++next) {
+        call.indices.push_back(start);
+        call.indices.push_back(next);
+        call.indices.push_back(next + 1);
+    }
+    shape.indexCount = static_cast<int>(call.indices.size()) - shape.firstIndex;
+    mShapes.push_back(shape);
 }
 
 std::vector<bool> DrawList::CoveredShapes() const {
@@ -115,33 +120,25 @@ std::vector<bool> DrawList::CoveredShapes() const {
 
 void DrawList::Finish() {
     const std::vector<bool> isCovered = CoveredShapes();
-    Batch(isCovered, true);
-    if (mCalls.size() > KMostCallsForOpaque) Batch(isCovered, false);
-}
-
-void DrawList::Batch(const std::vector<bool>& isCovered, bool mayOpaqueOpenCalls) {
-    SpareCalls();
+    // Each call keeps the triangles of its shapes that are not covered, in their order, in place.
+    std::vector<int> kept(mCalls.size(), 0);
     mBlendedPixels = 0;
-    std::ranges::fill(mTopCalls, 0);
     for (size_t index = 0; index < mShapes.size(); ++index) {
-        if (isCovered[index]) continue;
         const Shape& shape = mShapes[index];
-        const auto corners = std::span(mCorners).subspan(shape.first, shape.count);
-        bool isBlended = false;
-        Call& call = CallFor(shape, mayOpaqueOpenCalls, isBlended);
-        if (isBlended) mBlendedPixels += Area(corners);
-        const int start = static_cast<int>(call.vertices.size());
-        call.vertices.insert(call.vertices.end(), corners.begin(), corners.end());
-        for (int next = start + 1; next + 1 < std::ssize(call.vertices); ++next) {
-            call.indices.push_back(start);
-            call.indices.push_back(next);
-            call.indices.push_back(next + 1);
-        }
+        if (isCovered[index]) continue;
+        std::vector<int>& indices = mCalls[shape.call].indices;
+        const auto first = indices.begin() + shape.firstIndex;
+        std::copy(first, first + shape.indexCount, indices.begin() + kept[shape.call]);
+        kept[shape.call] += shape.indexCount;
+        if (shape.isBlended) mBlendedPixels += shape.area;
     }
+    for (size_t call = 0; call < mCalls.size(); ++call) mCalls[call].indices.resize(kept[call]);
+    std::erase_if(mCalls, [](const Call& call) { return call.indices.empty(); });
+    // Frames follow each other closely, so the next one goes by this one.
+    mBlendsOpaque = mCalls.size() + mCallsSaved > KMostCallsForOpaque;
 }
 
-DrawList::Call& DrawList::CallFor(const Shape& shape, bool mayOpaqueOpenCall, bool& isBlended) {
-    isBlended = !shape.isOpaque;
+DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {
     const auto cellOf = [](Vec2 pixel) {
         const Vec2 share(UnitRange(pixel.x / KCellPixels / (KCellsPerSide - 1)),
                          UnitRange(pixel.y / KCellPixels / (KCellsPerSide - 1)));
@@ -155,33 +152,27 @@ DrawList::Call& DrawList::CallFor(const Shape& shape, bool mayOpaqueOpenCall, bo
 
     int lowest = 0;
     for (int row = low.y; row <= high.y; ++row) lowest = std::max(lowest, std::ranges::max(cellsOfRow(row)));
-    const auto joinable = [&](SDL_BlendMode mode) {
+    const auto joinable = [&](SDL_BlendMode wanted) {
         int index = lowest;
-        while (index < std::ssize(mCalls) && (mCalls[index].page != shape.page || mCalls[index].blendMode != mode))
+        while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != wanted))
             ++index;
         return index;
     };
-    SDL_BlendMode mode = shape.blendMode;
     int index = joinable(mode);
-    // Blending what is opaque looks the same, and costs less than a call of its own.
-    if (index == std::ssize(mCalls) && shape.isOpaque && !mayOpaqueOpenCall) {
+    shape.isBlended = !shape.isOpaque;
+    // Blending what is opaque looks the same, and in a frame of many calls costs less than a call of its own.
+    if (index == std::ssize(mCalls) && shape.isOpaque && mBlendsOpaque) {
         const SDL_BlendMode blended = BlendModeOf(TBlend::EAlpha, false);
         if (const int other = joinable(blended); other < std::ssize(mCalls)) {
-            std::tie(index, mode, isBlended) = std::tuple(other, blended, true);
+            index = other;
+            mode = blended;
+            shape.isBlended = true;
+            ++mCallsSaved;
         }
     }
-    if (index == std::ssize(mCalls)) {
-        Call& call = mCalls.emplace_back();
-        if (!mSpareCalls.empty()) {
-            call = std::move(mSpareCalls.back());
-            mSpareCalls.pop_back();
-            call.vertices.clear();
-            call.indices.clear();
-        }
-        call.page = shape.page;
-        call.blendMode = mode;
-    }
+    if (index == std::ssize(mCalls)) mCalls.push_back({&page, mode});
     for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
+    shape.call = index;
     return mCalls[index];
 }
 

@@ -35,9 +35,9 @@ public:
     // A convex polygon in window pixels, with the page's texture coordinates. An opaque one replaces what lies beneath
     // instead of blending into it.
     void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque = false);
-    // The page of the latest polygon, if any.
-    const TexturePage* CurrentPage() const { return mShapes.empty() ? nullptr : mShapes.back().page; }
-    // Makes the calls of the polygons added since Clear, which Calls and BlendedPixels then tell.
+    // The page of the latest call, if any.
+    const TexturePage* CurrentPage() const { return mCalls.empty() ? nullptr : mCalls.back().page; }
+    // Leaves out the polygons added since Clear that are covered, which Calls and BlendedPixels then tell.
     void Finish();
 
     void Submit(SDL_Renderer* renderer) const;
@@ -53,34 +53,36 @@ private:
     // Smaller opaque rectangles would rarely cover anything whole.
     static constexpr float KSmallestCover = 64 * 64;
     static constexpr size_t KMostCovers = 16;
-    // Opaque paint needs calls of its own. A frame that would then make more than this blends it instead.
+    // Opaque paint needs calls of its own. Where a frame would need more calls than this, the next one blends it
+    // instead wherever that saves a call.
     static constexpr size_t KMostCallsForOpaque = 39;
 
+    // What Finish needs of a polygon, which lies in a call already.
     struct Shape {
-        const TexturePage* page;
-        SDL_BlendMode blendMode;
-        size_t first;  // Of its corners in mCorners.
-        size_t count;
         Rect box;
+        int call;
+        int firstIndex;
+        int indexCount;
+        float area;
         bool isOpaque;
         bool isUpright;  // A rectangle with its sides along the window's.
+        bool isBlended = true;
     };
 
     SDL_Color ToBytes(Color color, TBlend blend) const;
     SDL_BlendMode BlendModeOf(TBlend blend, bool isOpaque) const;
     // Marks what lies wholly under an opaque rectangle in front of it.
     std::vector<bool> CoveredShapes() const;
-    void SpareCalls();
-    void Batch(const std::vector<bool>& isCovered, bool mayOpaqueOpenCalls);
-    // Tells whether the shape is blended there.
-    Call& CallFor(const Shape& shape, bool mayOpaqueOpenCall, bool& isBlended);
+    // Also tells the shape its call, and whether it is blended there.
+    Call& CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape);
 
     bool mPremultiplies;
     std::vector<Shape> mShapes;
-    std::vector<SDL_Vertex> mCorners;
+    std::vector<SDL_Vertex> mConverted;
     std::vector<Call> mCalls;
-    std::vector<Call> mSpareCalls;
     double mBlendedPixels = 0;
+    bool mBlendsOpaque = false;
+    size_t mCallsSaved = 0;  // By blending opaque paint.
     // For each cell of the window, row by row, the latest call that draws there.
     std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
 };
