@@ -22,6 +22,7 @@ public:
     struct Call {
         const TexturePage* page = nullptr;
         SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
+        // Also those of covered polygons, which no index names.
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
