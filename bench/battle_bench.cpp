@@ -9,7 +9,7 @@ namespace {
 // A full team before five enemies, on a board that never stops cascading.
 class EndlessCascade final : public DrawnGame {
 public:
-    EndlessCascade() {
+    explicit EndlessCascade(Vec2 screenSize = Screen::KDefaultSize) : DrawnGame(screenSize) {
         constexpr int32_t KStageWithFullWave = 102006;
         StartVeteran();
         mBot.Start(KStageWithFullWave);
@@ -26,7 +26,12 @@ public:
         }
     }
 
-    void Measure() { ReportFrames(THeadline::EFrameRatioBattle, "a cascade", KRounds, KeepCascading); }
+    void Measure() {
+        ReportFrames(THeadline::EFrameRatioBattle, "a cascade", KRounds, KeepCascading);
+        ReportDrawCalls();
+        ReportFillLayers(THeadline::EFillLayersBattle, "a cascade");
+    }
+    void MeasureSmall() { ReportFrames(THeadline::EFrameRatioSmallBattle, "a cascade", KRounds, KeepCascading); }
 
 private:
     static constexpr float KWaveChangeTime = 10;
@@ -49,6 +54,10 @@ private:
 
 MEASURE(CascadeFrame) {
     EndlessCascade().Measure();
+}
+
+MEASURE(SmallCascadeFrame) {
+    EndlessCascade(KSmallWindow).MeasureSmall();
 }
 
 }  // namespace

@@ -30,16 +30,27 @@ void DrawnGame::ReportFrames(THeadline headline, std::string_view what, int roun
         GetApplication().Step();
         Draw();
     };
-    int mostCalls = 0;
+    mMostCalls = 0;
+    mMostLayers = 0;
     const auto changeSides = [&] {
         GameDriver::BeforeFrame();
         betweenFrames();
-        mostCalls = std::max(mostCalls, DrawCallCount(GetApplication()));
+        mMostCalls = std::max(mMostCalls, DrawCallCount(GetApplication()));
+        mMostLayers = std::max(mMostLayers, FillLayers(GetApplication()));
     };
     const auto replay = [this] { ReplayFrame(GetApplication()); };
-    Report(headline, fmt::format("frame of {}, against bare SDL replaying its draw calls", what),
+    const Vec2 window = GetRenderer().CurrentViewport().rect.Size();
+    Report(headline,
+           fmt::format("frame of {} in {} x {}, against bare SDL replaying its draw calls", what, window.x, window.y),
            Compare(frame, replay, rounds, changeSides));
-    Report(THeadline::EDrawCalls, "most draw calls of such a frame", mostCalls);
+}
+
+void DrawnGame::ReportDrawCalls() {
+    Report(THeadline::EDrawCalls, "most draw calls of such a frame", mMostCalls);
+}
+
+void DrawnGame::ReportFillLayers(THeadline headline, std::string_view what) {
+    Report(headline, fmt::format("most pixels blended in a frame of {}, in screens", what), mMostLayers);
 }
 
 }  // namespace Bench

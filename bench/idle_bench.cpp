@@ -31,7 +31,7 @@ Clock::duration Seconds(float seconds) {
 
 constexpr float KMeasuredSeconds = 10;
 // The art of the main screen is rasterised and its windows have swung in.
-constexpr float KSettlingSeconds = 3;
+constexpr float KSecondsBeforeCounting = 3;
 constexpr float KPatienceSeconds = 120;
 
 double ProcessMilliseconds() {
@@ -84,7 +84,7 @@ const Probe KGameAtRest("game-at-rest", [](void (*reachGoal)()) {
         if (Clock::now() > patience) return;
         MillisecondsPerSecondOfFrames(Time::KFrameTime, renderer, frame);
     }
-    MillisecondsPerSecondOfFrames(KSettlingSeconds, renderer, frame);
+    MillisecondsPerSecondOfFrames(KSecondsBeforeCounting, renderer, frame);
     TellFromProbe(MillisecondsPerSecondOfFrames(KMeasuredSeconds, renderer, frame));
     reachGoal();
 });

@@ -43,6 +43,10 @@ const std::map<THeadline, Headline> KHeadlines{
     {THeadline::EStartToSharpRatio, {"start_to_sharp_ratio", 1.5}},
     {THeadline::EStartOverhead, {"start_overhead_s", 0.3}},
     {THeadline::ESteadyRasters, {"steady_rasters", 0}},
+    {THeadline::EFrameRatioSmallBattle, {"frame_ratio_small_battle", 1.5}},
+    {THeadline::EFrameRatioSmallMain, {"frame_ratio_small_main", 1.5}},
+    {THeadline::EFillLayersBattle, {"fill_layers_battle", 2.5}},
+    {THeadline::EFillLayersMain, {"fill_layers_main", 2}},
 };
 
 bool sIsAllWithinLimits = true;
@@ -226,6 +230,12 @@ Comparison CompareWithReplay(Engine::Application& application) {
 
 int DrawCallCount(Engine::Application& application) {
     return static_cast<int>(application.GetWindow().GetRenderer().Resources().drawList.Calls().size());
+}
+
+double FillLayers(Engine::Application& application) {
+    Engine::Renderer& renderer = application.GetWindow().GetRenderer();
+    const Vec2 screen = renderer.CurrentViewport().rect.Size();
+    return renderer.Resources().drawList.BlendedPixels() / (double{screen.x} * screen.y);
 }
 
 }  // namespace Bench

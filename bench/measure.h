@@ -59,6 +59,10 @@ enum class THeadline {
     EStartToSharpRatio,
     EStartOverhead,
     ESteadyRasters,
+    EFrameRatioSmallBattle,
+    EFrameRatioSmallMain,
+    EFillLayersBattle,
+    EFillLayersMain,
 };
 // Reports against the headline's limit. Of several values for one headline the worst counts.
 void Report(THeadline headline, std::string_view what, const Comparison& comparison);
@@ -116,5 +120,7 @@ void ReadOnePixel(SDL_Renderer* renderer);
 void ReplayFrame(Engine::Application& application);
 Comparison CompareWithReplay(Engine::Application& application);
 int DrawCallCount(Engine::Application& application);
+// The pixels that the application's last frame blended, over those of its screen.
+double FillLayers(Engine::Application& application);
 
 }  // namespace Bench

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/engine.h"
 
@@ -15,10 +16,20 @@ public:
         fields.Required("sprite, tile, fade", mSprite, mTile, mFade);
     }
 
+    // Its rows and their pieces are kept while the camera, the ground and its colour stay where they are.
     void Draw(Engine::Painter& painter) override {
+        const Engine::Mat4& camera = Camera::Main()->GetNode().LocalToWorld();
+        const Engine::Mat4& place = GetNode().LocalToWorld();
         const Rect area = GetNode().LocalRect();
-        const glm::ivec2 count = glm::round(area.Size() / mTile);
-        for (int row = 0; row < count.y; ++row) DrawRow(painter, area.min + Vec2(0, mTile.y * row), count.x);
+        if (camera != mSeenFrom || place != mPlace || area != mArea || GetColor() != mColor) {
+            std::tie(mSeenFrom, mPlace, mArea, mColor) = std::tuple(camera, place, area, GetColor());
+            const glm::ivec2 count = glm::round(area.Size() / mTile);
+            mRows.clear();
+            for (int row = 0; row < count.y; ++row) AddRow(area.min + Vec2(0, mTile.y * row), count.x);
+            mKeptRows.resize(mRows.size());
+        }
+        const Engine::Paint paint{.sprite = mSprite.get(), .size = mTile * Vec2(1, KForeshortening)};
+        for (size_t row = 0; row < mRows.size(); ++row) painter.DrawKeptQuads(paint, mRows[row], mKeptRows[row]);
     }
 
 private:
@@ -33,7 +44,7 @@ private:
         return GetColor().WithAlpha(GetAlpha() * std::clamp((mFade.y - distance) / (mFade.y - mFade.x), 0.0f, 1.0f));
     }
 
-    void DrawRow(Engine::Painter& painter, Vec2 start, int tiles) const {
+    void AddRow(Vec2 start, int tiles) {
         const float bottom = start.y;
         const float top = start.y + mTile.y;
         const float bottomDistance = DistanceAt(bottom);
@@ -42,7 +53,7 @@ private:
 
         const Color low = ColorAt(bottomDistance);
         const Color high = ColorAt(topDistance);
-        std::vector<Engine::Vertex> corners;
+        std::vector<Engine::Vertex>& corners = mRows.emplace_back();
         for (int tile = 0; tile < tiles; ++tile) {
             const float left = start.x + mTile.x * tile;
             const float right = left + mTile.x;
@@ -51,13 +62,19 @@ private:
                                            {{right, top, 0}, {1, 1}, high},
                                            {{left, top, 0}, {0, 1}, high}});
         }
-        painter.DrawQuads({.sprite = mSprite.get(), .size = mTile * Vec2(1, KForeshortening)}, corners);
     }
 
     SpritePtr mSprite;
     Vec2 mTile{1};
     // The distances from the camera at which it begins to fade and at which it is gone.
     Vec2 mFade{0, 1};
+
+    Engine::Mat4 mSeenFrom{0};
+    Engine::Mat4 mPlace{0};
+    Rect mArea;
+    Color mColor;
+    std::vector<std::vector<Engine::Vertex>> mRows;
+    std::vector<Engine::KeptQuads> mKeptRows;
 };
 
 REGISTER_WIDGET(TiledGround);

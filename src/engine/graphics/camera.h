@@ -30,7 +30,10 @@ public:
 
     // The camera with the greater depth draws over the other; at equal depths the interface lies over the stage.
     float Depth() const { return mDepth; }
-    void SetDepth(float depth) { mDepth = depth; }
+    void SetDepth(float depth) {
+        mDepth = depth;
+        TreeChanges::NotePlacement();
+    }
 
     // From the bottom of the screen to its top, in degrees.
     float FieldOfView() const { return mFieldOfView; }

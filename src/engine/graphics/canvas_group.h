@@ -8,11 +8,17 @@ namespace Engine {
 class CanvasGroup : public Component {
 public:
     float GetAlpha() const { return mAlpha; }
-    void SetAlpha(float alpha) { mAlpha = alpha; }
+    void SetAlpha(float alpha) {
+        mAlpha = alpha;
+        TreeChanges::NotePlacement();
+    }
 
     // When off, taps pass through to what lies behind.
     bool BlocksTaps() const { return mBlocksTaps; }
-    void SetBlocksTaps(bool blocksTaps) { mBlocksTaps = blocksTaps; }
+    void SetBlocksTaps(bool blocksTaps) {
+        mBlocksTaps = blocksTaps;
+        TreeChanges::NotePlacement();
+    }
 
     // When off, the buttons and inputs still take taps but do not react.
     bool IsInteractable() const { return mIsInteractable; }

@@ -40,23 +40,86 @@ void EnterNode(const Node& node, Surroundings& surroundings) {
     }
 }
 
-void CollectGraphics(const Node& node, Surroundings surroundings, std::vector<PlacedGraphic>& graphics) {
-    EnterNode(node, surroundings);
-    if (surroundings.clip.IsEmpty()) return;
+bool ChangesSurroundings(const Node& node) {
+    for (const Ref<Camera>& camera : Camera::AllShown()) {
+        if (camera->Kind() == TCamera::EModel && camera->GetNode().Parent().Get() == &node) return true;
+    }
+    return std::ranges::any_of(node.OwnedComponents(), [](const auto& component) {
+        return component->IsEnabled() &&
+               (dynamic_cast<const CanvasGroup*>(component.get()) || dynamic_cast<const ClipRect*>(component.get()));
+    });
+}
+
+// The graphics in tree order, each with the nearest node above it that changes its surroundings, which holds as long
+// as the tree's structure does. Their surroundings are worked out afresh from it.
+struct Skeleton {
+    struct Scope {
+        const Node* node;
+        int parent;  // Below the layer's own surroundings when there is none.
+        TLayer layer;
+    };
+    struct Entry {
+        Graphic* graphic;
+        int scope;
+    };
+
+    std::vector<Scope> scopes;
+    std::vector<Entry> interface;
+    std::vector<Entry> stage;
+};
+
+void CollectGraphics(const Node& node, int scope, TLayer layer, Skeleton& skeleton,
+                     std::vector<Skeleton::Entry>& into) {
+    if (scope < 0 || ChangesSurroundings(node)) {
+        skeleton.scopes.push_back({&node, scope, layer});
+        scope = static_cast<int>(skeleton.scopes.size()) - 1;
+    }
     for (const auto& component : node.OwnedComponents()) {
         auto* graphic = component->IsShown() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-        if (graphic) graphics.push_back({graphic, surroundings});
+        if (graphic) into.push_back({graphic, scope});
     }
-    for (const Node* child : node.ActiveChildren()) CollectGraphics(*child, surroundings, graphics);
+    for (const Node* child : node.ActiveChildren()) CollectGraphics(*child, scope, layer, skeleton, into);
 }
 
 template <class Filter>
-void CollectRoots(TLayer layer, Filter filter, std::vector<PlacedGraphic>& graphics) {
-    const auto surroundings = SurroundingsOfLayer(layer);
-    if (!surroundings) return;
+void CollectRoots(TLayer layer, Filter filter, Skeleton& skeleton, std::vector<Skeleton::Entry>& into) {
     for (const auto& root : World::Current().Roots()) {
         if (root->IsActive() && root->Layer() == layer && filter(*root))
-            CollectGraphics(*root, *surroundings, graphics);
+            CollectGraphics(*root, -1, layer, skeleton, into);
+    }
+}
+
+Skeleton MakeSkeleton() {
+    const auto isCanvas = [](const Node& root) { return root.FindComponent<Canvas>() != nullptr; };
+    Skeleton skeleton;
+    CollectRoots(TLayer::EInterface, isCanvas, skeleton, skeleton.interface);
+    CollectRoots(TLayer::EInterface, std::not_fn(isCanvas), skeleton, skeleton.interface);
+    if (Camera::Main())
+        CollectRoots(
+            TLayer::EStage, [](const Node&) { return true; }, skeleton, skeleton.stage);
+    return skeleton;
+}
+
+// Of each scope, in the order made, so that a parent comes before its children.
+std::vector<Surroundings> SurroundingsOfScopes(const Skeleton& skeleton) {
+    std::vector<Surroundings> all;
+    all.reserve(skeleton.scopes.size());
+    for (const Skeleton::Scope& scope : skeleton.scopes) {
+        std::optional<Surroundings> above =
+            scope.parent >= 0 ? std::optional(all[scope.parent]) : SurroundingsOfLayer(scope.layer);
+        Surroundings surroundings = above.value_or(Surroundings{});
+        if (above) EnterNode(*scope.node, surroundings);
+        if (!above) surroundings.clip = {};
+        all.push_back(surroundings);
+    }
+    return all;
+}
+
+void Place(const std::vector<Skeleton::Entry>& entries, const std::vector<Surroundings>& scopes,
+           std::vector<PlacedGraphic>& placed) {
+    for (const Skeleton::Entry& entry : entries) {
+        const Surroundings& surroundings = scopes[entry.scope];
+        if (!surroundings.clip.IsEmpty()) placed.push_back({entry.graphic, surroundings});
     }
 }
 
@@ -84,11 +147,7 @@ StageRank RankOnStage(const Graphic& graphic, const Mat4& camera) {
     return {graphic.StageOrder(), !isLying, std::isnan(distance) ? 0 : -distance};
 }
 
-std::vector<PlacedGraphic> StageGraphics(const Camera& camera) {
-    std::vector<PlacedGraphic> inTreeOrder;
-    const auto everyRoot = [](const Node&) { return true; };
-    CollectRoots(TLayer::EStage, everyRoot, inTreeOrder);
-
+std::vector<PlacedGraphic> StageGraphics(const Camera& camera, const std::vector<PlacedGraphic>& inTreeOrder) {
     std::vector<std::pair<StageRank, const PlacedGraphic*>> ranked;
     for (const PlacedGraphic& placed : inTreeOrder) {
         StageRank rank = RankOnStage(*placed.graphic, camera.GetNode().LocalToWorld());
@@ -106,21 +165,47 @@ std::vector<PlacedGraphic> StageGraphics(const Camera& camera) {
     return sorted;
 }
 
+// What was last worked out, and from which state of the tree.
+struct DrawOrder {
+    const World* world = nullptr;
+    uint64_t structure = 0;
+    uint64_t placement = 0;
+    Skeleton skeleton;
+    std::vector<PlacedGraphic> graphics;
+};
+
+DrawOrder& LastDrawOrder() {
+    static DrawOrder sLast;
+    return sLast;
+}
+
 }  // namespace
 
-std::vector<PlacedGraphic> GraphicsInDrawOrder() {
-    const auto isCanvas = [](const Node& root) { return root.FindComponent<Canvas>() != nullptr; };
-    std::vector<PlacedGraphic> graphics;
-    CollectRoots(TLayer::EInterface, isCanvas, graphics);
-    CollectRoots(TLayer::EInterface, std::not_fn(isCanvas), graphics);
+const std::vector<PlacedGraphic>& GraphicsInDrawOrder() {
+    DrawOrder& last = LastDrawOrder();
+    const bool isSameTree = last.world == &World::Current() && last.structure == TreeChanges::Structure();
+    if (!isSameTree) {
+        last.skeleton = MakeSkeleton();
+        last.world = &World::Current();
+        last.structure = TreeChanges::Structure();
+    }
+    // Working them out reads the transforms that they depend on, so a change to one after this is counted.
+    const uint64_t placement = TreeChanges::Placement();
+    if (isSameTree && last.placement == placement) return last.graphics;
 
-    if (const Ref<Camera> stageCamera = Camera::Main()) {
+    const std::vector<Surroundings> scopes = SurroundingsOfScopes(last.skeleton);
+    last.graphics.clear();
+    Place(last.skeleton.interface, scopes, last.graphics);
+    if (const Ref<Camera> stageCamera = Camera::Main(); stageCamera && !last.skeleton.stage.empty()) {
+        std::vector<PlacedGraphic> inTreeOrder;
+        Place(last.skeleton.stage, scopes, inTreeOrder);
         const Ref<Camera> interfaceCamera = Camera::Interface();
         const bool isStageInFront = stageCamera->Depth() > (interfaceCamera ? interfaceCamera->Depth() : 0);
-        const std::vector<PlacedGraphic> stage = StageGraphics(*stageCamera);
-        graphics.insert(isStageInFront ? graphics.end() : graphics.begin(), stage.begin(), stage.end());
+        const std::vector<PlacedGraphic> stage = StageGraphics(*stageCamera, inTreeOrder);
+        last.graphics.insert(isStageInFront ? last.graphics.end() : last.graphics.begin(), stage.begin(), stage.end());
     }
-    return graphics;
+    last.placement = TreeChanges::Placement();
+    return last.graphics;
 }
 
 std::optional<Surroundings> SurroundingsOf(const Node& node) {

@@ -22,8 +22,9 @@ struct PlacedGraphic {
     Surroundings surroundings;
 };
 
-// The enabled graphics of all active nodes that a camera sees, back to front. Good until the tree changes.
-std::vector<PlacedGraphic> GraphicsInDrawOrder();
+// The enabled graphics of all active nodes that a camera sees, back to front. It is kept, and worked out again only as
+// far as the tree has changed since. Good until the next call.
+const std::vector<PlacedGraphic>& GraphicsInDrawOrder();
 
 // None for a node of the stage while there is no stage camera.
 std::optional<Surroundings> SurroundingsOf(const Node& node);

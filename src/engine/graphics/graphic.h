@@ -20,7 +20,10 @@ public:
 
     // On the stage a lower order is drawn first, whatever the distance. A sky that reaches below the ground needs one.
     int StageOrder() const { return mStageOrder; }
-    void SetStageOrder(int order) { mStageOrder = order; }
+    void SetStageOrder(int order) {
+        mStageOrder = order;
+        TreeChanges::NotePlacement();
+    }
 
     // What it covers, in its node's space: the node's rectangle unless overridden.
     virtual Rect Bounds() const;

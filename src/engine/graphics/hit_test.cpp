@@ -26,7 +26,8 @@ std::optional<Rect> VisiblePart(const Node& node, const Rect& localRect) {
 }  // namespace
 
 Ref<Graphic> GraphicAt(Vec2 screenPoint) {
-    const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder();
+    // Usually the order of the frame last drawn, since nothing has moved since.
+    const std::vector<PlacedGraphic>& graphics = GraphicsInDrawOrder();
     for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
         if (TakesTapAt(*placed, screenPoint)) return placed->graphic;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/art/sprite.h"
 #include "engine/core/math.h"
@@ -38,11 +40,24 @@ struct Glyph {
     Color color;
 };
 
+// What a painter worked out for quads, kept by the graphic that draws them, so that the next frame can use it again
+// while the quads, the view and the clips stay the same.
+struct KeptQuads {
+    std::vector<Vertex> corners;
+    std::vector<float> view;
+    // Divided and cut down to what can be seen.
+    std::vector<std::array<Vertex, 4>> pieces;
+};
+
 // All that a graphic can draw with. The painter applies the camera, the clips and the groups' opacity.
 class Painter {
 public:
     // Four corners a quad, counter-clockwise from the lower left, in the space of the graphic's node.
     virtual void DrawQuads(const Paint& paint, std::span<const Vertex> corners) = 0;
+    // The same, for quads that the graphic draws the same way in frame after frame.
+    virtual void DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& /*kept*/) {
+        DrawQuads(paint, corners);
+    }
     // The same in world space.
     virtual void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) = 0;
     // In the space of the graphic's node.

@@ -18,6 +18,7 @@ Vec2 Size() {
 void SetSize(Vec2 size) {
     if (!(size.x >= 1 && size.y >= 1)) throw EngineError("A screen needs at least one pixel");
     sSize = size;
+    TreeChanges::NotePlacement();
     if (!World::Exists()) return;
     for (const Ref<Canvas>& canvas : World::Current().FindAll<Canvas>()) canvas->FitToScreen();
 }

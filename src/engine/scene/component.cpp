@@ -51,6 +51,7 @@ void Component::CreateIfDue() {
 void Component::ShowOrHide() {
     if (mIsShown == ShouldBeShown()) return;
     mIsShown = !mIsShown;
+    TreeChanges::NoteStructure();
     if (mIsShown) World::Current().Subscribe(*this);
     Guarded([this] { mIsShown ? OnShown() : OnHidden(); });
 }

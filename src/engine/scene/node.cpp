@@ -63,6 +63,7 @@ Node& Node::CreateInactive(std::string name, Node* parent) {
     node.mParent = parent;
     node.Siblings().push_back(std::move(owned));
     if (parent) parent->NoteChildrenChanged();
+    TreeChanges::NoteStructure();
     return node;
 }
 
@@ -78,6 +79,7 @@ void Node::SetActive(bool isActive) {
     if (mIsActive == isActive || !IsAlive()) return;
     mIsActive = isActive;
     if (mParent) mParent->NoteChildrenChanged();
+    TreeChanges::NoteStructure();
     RefreshActivity();
 }
 
@@ -137,10 +139,12 @@ std::vector<std::unique_ptr<Node>>& Node::Siblings() const {
 std::unique_ptr<Node> Node::Unlink() {
     std::unique_ptr<Node> self = TakeOwned(Siblings(), this);
     if (Node* parent = std::exchange(mParent, nullptr)) parent->NoteChildrenChanged();
+    TreeChanges::NoteStructure();
     return self;
 }
 
 void Node::NoteChildrenChanged() {
+    TreeChanges::NoteStructure();
     mAreActiveChildrenStale = true;
     for (const auto& component : mComponents) component->OnChildrenChanged();
 }
@@ -160,6 +164,7 @@ void Node::SetParent(Node* parent, TKeep keep) {
     mParent = parent;
     Siblings().push_back(std::move(self));
     if (parent) parent->NoteChildrenChanged();
+    TreeChanges::NoteStructure();
     UpdateRect();
 
     if (keep == TKeep::EWorld) {
@@ -214,6 +219,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = TakeOwned(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
     if (mParent) mParent->NoteChildrenChanged();
+    TreeChanges::NoteStructure();
 }
 
 void Node::SetAsFirstSibling() {

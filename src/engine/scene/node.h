@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/tree_changes.h"
 
 namespace Engine {
 
@@ -46,7 +47,10 @@ public:
     void SetActive(bool isActive);
 
     TLayer Layer() const { return mLayer; }
-    void SetLayer(TLayer layer) { mLayer = layer; }
+    void SetLayer(TLayer layer) {
+        mLayer = layer;
+        TreeChanges::NoteStructure();
+    }
 
     // A kept root survives scene loads.
     void KeepAcrossScenes() { mIsKept = true; }

@@ -101,6 +101,7 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
 // A node is never fresh below a stale one, so the walk can stop at the first that is already stale.
 void Node::InvalidateTransform() {
     if (std::exchange(mIsTransformStale, true)) return;
+    TreeChanges::NotePlacement();
     for (const auto& child : mChildren) child->InvalidateTransform();
 }
 

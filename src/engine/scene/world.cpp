@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "engine/scene/tree_changes.h"
+
 #include "engine/art/sprite.h"
 #include "engine/core/per_run.h"
 #include "engine/templates/template.h"
@@ -11,9 +13,11 @@ namespace Engine {
 World::World() {
     if (sCurrent) throw EngineError("There is already a world");
     sCurrent = this;
+    TreeChanges::NoteStructure();
 }
 
 World::~World() {
+    TreeChanges::NoteStructure();
     Broadcast([](Component& component) { component.OnQuit(); });
     // A last notice may call a singleton back to life, which then has to go as well.
     while (!mRoots.empty()) {

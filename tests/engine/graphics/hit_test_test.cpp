@@ -33,6 +33,73 @@ TEST_F(HitTest, TheTopmostGraphicThatTakesTapsWins) {
     EXPECT_EQ(At(KMiddle), nullptr);
 }
 
+// The order is kept between taps, so each change must show in the very next one. The front image is larger than the
+// clip of its holder, which lies over the back image on a canvas of its own.
+TEST_F(HitTest, TheNextTapFollowsEveryChangeToTheTree) {
+    using Change = std::function<void(Image & back, Image & front, Node & holder)>;
+    struct Case {
+        std::string_view change;
+        Change make;
+        bool isFrontInTheMiddle;
+        bool isFrontBeyondTheClip;
+    };
+    const std::vector<Case> cases{
+        {"front switched off", [](Image&, Image& front, Node&) { front.GetNode().SetActive(false); }, false, false},
+        {"front disabled", [](Image&, Image& front, Node&) { front.SetEnabled(false); }, false, false},
+        {"back brought forward", [](Image& back, Image&, Node&) { back.GetNode().Parent()->SetAsLastSibling(); }, false,
+         false},
+        {"holder's clip moved away", [](Image&, Image&, Node& holder) { holder.SetLocalX(300); }, false, false},
+        {"holder's clip switched off", [](Image&, Image&, Node& holder) { holder.Get<ClipRect>()->SetEnabled(false); },
+         true, true},
+        {"holder's group lets taps through",
+         [](Image&, Image&, Node& holder) { holder.Get<CanvasGroup>()->SetBlocksTaps(false); }, false, false},
+        {"front moved out of the holder",
+         [](Image&, Image& front, Node& holder) { front.GetNode().SetParent(holder.Parent().Get(), TKeep::EWorld); },
+         true, true},
+        {"front sent behind a sibling that covers it",
+         [](Image&, Image& front, Node& holder) {
+             AddImage(&holder, Vec3(0), {100, 100}, Colors::KClear);
+             front.GetNode().SetAsFirstSibling();
+         },
+         false, false},
+    };
+    for (const Case& test : cases) {
+        const Ref<Image> back = AddImage(mCanvas, Vec3(0), {400, 400});
+        const Ref<Node> otherCanvas = Testing::AddCanvas();
+        const Ref<Node> holder = Node::Create("holder", otherCanvas);
+        holder->SetSize({100, 100});
+        holder->Add<ClipRect>();
+        holder->Add<CanvasGroup>();
+        const Ref<Image> front = AddImage(holder, Vec3(0), {300, 300});
+        ASSERT_EQ(At(KMiddle), front.Get()) << test.change;
+        ASSERT_EQ(At(KMiddle + 60.0f), back.Get()) << test.change;
+
+        test.make(*back, *front, *holder);
+        const Graphic* middle = At(KMiddle);
+        EXPECT_EQ(middle == front.Get(), test.isFrontInTheMiddle) << test.change;
+        EXPECT_EQ(At(KMiddle + 60.0f), test.isFrontBeyondTheClip ? front.Get() : back.Get()) << test.change;
+        mCanvas->Find("image")->DestroyAtOnce();
+        otherCanvas->DestroyAtOnce();
+    }
+}
+
+// Changes that move nothing that is tapped: only the kept order can tell them.
+TEST_F(HitTest, ANarrowerClipAndANewGraphicShowInTheNextTap) {
+    const Ref<Image> back = AddImage(mCanvas, Vec3(0), {400, 400});
+    const Ref<Node> holder = Node::Create("holder", mCanvas);
+    holder->SetSize({100, 100});
+    holder->Add<ClipRect>();
+    const Ref<Image> front = AddImage(holder, Vec3(0), {300, 300});
+    const Ref<Node> cover = Node::Create("cover", mCanvas);
+    cover->SetSize({100, 100});
+    ASSERT_EQ(At(KMiddle + 30.0f), front.Get());
+
+    holder->SetSize({20, 20});
+    EXPECT_EQ(At(KMiddle + 30.0f), back.Get());
+    const Ref<Image> added = cover->Add<Image>();
+    EXPECT_EQ(At(KMiddle + 30.0f), added.Get());
+}
+
 TEST_F(HitTest, ClipsAndGroupsApplyToAllBelow) {
     const Ref<Node> holder = Node::Create("holder", mCanvas);
     holder->SetSize({100, 100});

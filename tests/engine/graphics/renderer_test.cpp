@@ -127,9 +127,57 @@ TEST_P(RendererTest, BlendsClipsAndFadesInOneDrawCall) {
                   {{60, 0}, Colors::KBlue},
                   {{-20, 400}, {0.3f, 0.3f, 0.3f}},
                   {{0, -400}, Colors::KBlack}});
+    // The opaque picture at the back needs no blending, and so goes first in a call of its own.
     if (!GetRenderer().Resources().isSoftware) {
-        EXPECT_EQ(GetRenderer().Resources().drawList.Calls().size(), 1u);
+        const auto& calls = GetRenderer().Resources().drawList.Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].blendMode, SDL_BLENDMODE_NONE);
     }
+}
+
+TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
+    const auto addFaded = [this](Vec3 position) { AddSprite(position, {100, 100}, mSprite)->SetAlpha(0.5f); };
+    addFaded({0, 100, 0});  // Wholly under the cover.
+    addFaded({0, 250, 0});  // Half under it.
+    AddSprite({0, 100, 0}, {400, 300}, mSprite);
+    addFaded({100, 100, 0});  // Over it.
+    // The green square would cover this one whole, but its clip leaves a part of it.
+    addFaded({60, -300, 0});
+    const Ref<Node> clipped = Node::Create("clipped", mCanvas);
+    clipped->SetSize({200, 200});
+    clipped->SetLocalPosition({0, -300, 0});
+    clipped->Add<ClipRect>();
+    AddImage(clipped, Vec3(0), {400, 400}, Colors::KGreen);
+
+    ExpectColors({{{-40, 100}, Colors::KRed},
+                  {{60, 100}, {0.5f, 0, 0.5f}},
+                  {{-40, 280}, {0.5f, 0, 0}},
+                  {{-40, -300}, Colors::KGreen},
+                  {{105, -300}, {0, 0, 0.5f}}});
+    // The three faded pictures that are kept, at half their size in the window.
+    constexpr double KKeptPixels = 3 * 50 * 50;
+    EXPECT_NEAR(GetRenderer().Resources().drawList.BlendedPixels(), KKeptPixels, 1);
+}
+
+// The order of drawing is kept between frames, so each change must show in the very next one.
+TEST_P(RendererTest, TheNextFrameFollowsChangesToTheTree) {
+    AddSprite(Vec3(0), {200, 200}, mSprite);
+    const Ref<Node> holder = Node::Create("holder", mCanvas);
+    holder->SetSize({100, 100});
+    holder->Add<ClipRect>();
+    const Ref<CanvasGroup> group = holder->Add<CanvasGroup>();
+    const Ref<Image> green = AddImage(holder, Vec3(0), {200, 200}, Colors::KGreen);
+    ExpectColors({{{-20, 0}, Colors::KGreen}, {{-80, 0}, Colors::KRed}});
+
+    holder->SetLocalX(-50);
+    ExpectColors({{{-80, 0}, Colors::KGreen}, {{20, 0}, Colors::KBlue}});
+    group->SetAlpha(0.5f);
+    ExpectColors({{{-80, 0}, {0.5f, 0.5f, 0}}});
+    holder->SetAsFirstSibling();
+    ExpectColors({{{-80, 0}, Colors::KRed}});
+    holder->SetAsLastSibling();
+    green->SetEnabled(false);
+    ExpectColors({{{-80, 0}, Colors::KRed}});
 }
 
 TEST_P(RendererTest, FillsFlipsAndSlices) {
@@ -161,6 +209,35 @@ TEST_P(RendererTest, MapsAGroundThatReachesBehindTheCameraInPerspective) {
                   {seenAt({3, 0, -2}), Colors::KBlue},
                   {{500, -940}, Colors::KRed},
                   {{0, 100}, Colors::KBlack}});
+}
+
+// A ground that keeps its pieces between frames, red at z above 0 and blue below.
+class KeptGround final : public Engine::Graphic {
+public:
+    void Draw(Engine::Painter& painter) override {
+        const auto quad = Engine::MakeQuad(GetNode().LocalRect(), {{0, 0}, {1, 1}}, GetColor());
+        painter.DrawKeptQuads({.sprite = sprite.get(), .size = GetNode().Size()}, quad, mKept);
+    }
+    SpritePtr sprite;
+
+private:
+    Engine::KeptQuads mKept;
+};
+
+TEST_P(RendererTest, KeptPiecesOfAGroundFollowTheCameraAndTheGround) {
+    const Ref<Node> node = Node::Create("ground", Testing::AddStage({0, 10, 40}));
+    node->SetSize({200, 200});
+    node->SetLocalRotation({90, 90, 0});
+    node->Add<KeptGround>()->sprite = mSprite;
+    const auto seenAt = [](Vec3 point) { return Camera::Main()->WorldToScreen(point) - Screen::Size() * 0.5f; };
+    ExpectColors({{seenAt({3, 0, 2}), Colors::KRed}, {seenAt({3, 0, -2}), Colors::KBlue}});
+
+    Camera::Main()->GetNode().SetLocalPosition({30, 20, 60});
+    ExpectColors({{seenAt({3, 0, 2}), Colors::KRed}, {seenAt({3, 0, -2}), Colors::KBlue}});
+    node->SetLocalPosition({0, 0, 10});
+    ExpectColors({{seenAt({3, 0, 12}), Colors::KRed}, {seenAt({3, 0, 8}), Colors::KBlue}});
+    node->SetSize({10, 10});
+    ExpectColors({{seenAt({3, 0, 12}), Colors::KBlack}, {seenAt({3, 0, 8}), Colors::KBlack}});
 }
 
 TEST_P(RendererTest, RastersFollowTheScaleInStepsAndSkipWhatIsOffScreen) {

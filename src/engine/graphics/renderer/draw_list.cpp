@@ -18,6 +18,33 @@ float UnitRange(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
+// Of a convex polygon, by the shoelace formula.
+double Area(std::span<const SDL_Vertex> corners) {
+    double twice = 0;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const SDL_FPoint& from = corners[index].position;
+        const SDL_FPoint& to = corners[(index + 1) % corners.size()].position;
+        twice += double{from.x} * to.y - double{to.x} * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+bool IsUpright(std::span<const SDL_Vertex> corners, const Rect& box) {
+    if (corners.size() != 4) return false;
+    const auto isCorner = [&](const SDL_Vertex& corner) {
+        return (corner.position.x == box.min.x || corner.position.x == box.max.x) &&
+               (corner.position.y == box.min.y || corner.position.y == box.max.y);
+    };
+    // Two corners on one side would leave a triangle.
+    return std::ranges::all_of(corners, isCorner) && corners[0].position.x != corners[2].position.x &&
+           corners[0].position.y != corners[2].position.y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 }  // namespace
 
 bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
@@ -27,8 +54,11 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 }
 
 void DrawList::Clear() {
+    mShapes.clear();
     mCalls.clear();
     std::ranges::fill(mTopCalls, 0);
+    mBlendedPixels = 0;
+    mCallsSaved = 0;
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
@@ -38,41 +68,111 @@ SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(cover)};
 }
 
-void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners) {
-    const SDL_BlendMode straightMode = blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const SDL_BlendMode mode = mPremultiplies ? PremultipliedBlendMode() : straightMode;
-    Call& call = CallFor(page, mode, corners);
-    const int first = static_cast<int>(call.vertices.size());
-    for (const Vertex& corner : corners) {
-        call.vertices.push_back({{corner.position.x, corner.position.y},
-                                 ToBytes(corner.color, blend),
-                                 {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
-    }
-    for (int next = first + 1; next + 1 < std::ssize(call.vertices); ++next) {
-        call.indices.insert(call.indices.end(), {first, next, next + 1});
-    }
+SDL_BlendMode DrawList::BlendModeOf(TBlend blend, bool isOpaque) const {
+    if (isOpaque) return SDL_BLENDMODE_NONE;
+    if (mPremultiplies) return PremultipliedBlendMode();
+    return blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, std::span<const Vertex> corners) {
-    const auto cellOf = [](float pixel) {
-        return static_cast<int>(UnitRange(pixel / (KCellPixels * (KCellsPerSide - 1))) * (KCellsPerSide - 1));
-    };
-    glm::ivec2 low(KCellsPerSide);
-    glm::ivec2 high(0);
+void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque) {
+    if (corners.size() < 3) return;
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    std::vector<SDL_Vertex>& converted = mConverted;
+    converted.clear();
     for (const Vertex& corner : corners) {
-        const glm::ivec2 cell(cellOf(corner.position.x), cellOf(corner.position.y));
-        low = glm::min(low, cell);
-        high = glm::max(high, cell);
+        const Vec2 place(corner.position);
+        box = {glm::min(box.min, place), glm::max(box.max, place)};
+        converted.push_back(
+            {{place.x, place.y}, ToBytes(corner.color, blend), {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
     }
+    Shape shape{box, 0, 0, 0, static_cast<float>(Area(converted)), isOpaque, isOpaque && IsUpright(converted, box)};
+    const SDL_BlendMode mode = BlendModeOf(blend, isOpaque);
+    Call& call = CallFor(page, mode, shape);
+    const int start = static_cast<int>(call.vertices.size());
+    call.vertices.insert(call.vertices.end(), converted.begin(), converted.end());
+    shape.firstIndex = static_cast<int>(call.indices.size());
+    for (int next = start + 1; next + 1 < std::ssize(call.vertices); ++next) {
+        call.indices.push_back(start);
+        call.indices.push_back(next);
+        call.indices.push_back(next + 1);
+    }
+    shape.indexCount = static_cast<int>(call.indices.size()) - shape.firstIndex;
+    mShapes.push_back(shape);
+}
+
+std::vector<bool> DrawList::CoveredShapes() const {
+    std::vector<bool> isCovered(mShapes.size());
+    std::vector<Rect> covers;
+    const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
+    for (size_t index = mShapes.size(); index-- > 0;) {
+        const Shape& shape = mShapes[index];
+        isCovered[index] = std::ranges::any_of(covers, [&](const Rect& cover) { return IsWithin(shape.box, cover); });
+        if (isCovered[index] || !shape.isUpright || area(shape.box) < KSmallestCover) continue;
+        if (covers.size() < KMostCovers) {
+            covers.push_back(shape.box);
+            continue;
+        }
+        Rect& smallest = *std::ranges::min_element(covers, {}, area);
+        if (area(smallest) < area(shape.box)) smallest = shape.box;
+    }
+    return isCovered;
+}
+
+void DrawList::Finish() {
+    const std::vector<bool> isCovered = CoveredShapes();
+    // Each call keeps the triangles of its shapes that are not covered, in their order, in place.
+    std::vector<int> kept(mCalls.size(), 0);
+    mBlendedPixels = 0;
+    for (size_t index = 0; index < mShapes.size(); ++index) {
+        const Shape& shape = mShapes[index];
+        if (isCovered[index]) continue;
+        std::vector<int>& indices = mCalls[shape.call].indices;
+        const auto first = indices.begin() + shape.firstIndex;
+        std::copy(first, first + shape.indexCount, indices.begin() + kept[shape.call]);
+        kept[shape.call] += shape.indexCount;
+        if (shape.isBlended) mBlendedPixels += shape.area;
+    }
+    for (size_t call = 0; call < mCalls.size(); ++call) mCalls[call].indices.resize(kept[call]);
+    std::erase_if(mCalls, [](const Call& call) { return call.indices.empty(); });
+    // Frames follow each other closely, so the next one goes by this one.
+    mBlendsOpaque = mCalls.size() + mCallsSaved > KMostCallsForOpaque;
+}
+
+DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {
+    const auto cellOf = [](Vec2 pixel) {
+        const Vec2 share(UnitRange(pixel.x / KCellPixels / (KCellsPerSide - 1)),
+                         UnitRange(pixel.y / KCellPixels / (KCellsPerSide - 1)));
+        return glm::ivec2(share * float{KCellsPerSide - 1});
+    };
+    const glm::ivec2 low = cellOf(shape.box.min);
+    const glm::ivec2 high = cellOf(shape.box.max);
     const auto cellsOfRow = [&](int row) {
         return std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1);
     };
 
-    int index = 0;
-    for (int row = low.y; row <= high.y; ++row) index = std::max(index, std::ranges::max(cellsOfRow(row)));
-    while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != mode)) ++index;
+    int lowest = 0;
+    for (int row = low.y; row <= high.y; ++row) lowest = std::max(lowest, std::ranges::max(cellsOfRow(row)));
+    const auto joinable = [&](SDL_BlendMode wanted) {
+        int index = lowest;
+        while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != wanted))
+            ++index;
+        return index;
+    };
+    int index = joinable(mode);
+    shape.isBlended = !shape.isOpaque;
+    // Blending what is opaque looks the same, and in a frame of many calls costs less than a call of its own.
+    if (index == std::ssize(mCalls) && shape.isOpaque && mBlendsOpaque) {
+        const SDL_BlendMode blended = BlendModeOf(TBlend::EAlpha, false);
+        if (const int other = joinable(blended); other < std::ssize(mCalls)) {
+            index = other;
+            mode = blended;
+            shape.isBlended = true;
+            ++mCallsSaved;
+        }
+    }
     if (index == std::ssize(mCalls)) mCalls.push_back({&page, mode});
     for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
+    shape.call = index;
     return mCalls[index];
 }
 

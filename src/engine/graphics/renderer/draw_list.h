@@ -11,15 +11,18 @@
 namespace Engine {
 
 // The triangles of one frame, gathered into as few draw calls as their order allows: a polygon joins an
-// earlier call of its page unless a call after that one has drawn near it.
+// earlier call of its page unless a call after that one has drawn near it. What an opaque rectangle in front covers
+// whole is left out.
 //
 // With premultiplied alpha one blend mode serves both kinds of paint: an additive one is a colour whose alpha is 0.
+// Opaque paint needs none.
 class DrawList {
 public:
     // One SDL_RenderGeometry.
     struct Call {
-        const TexturePage* page;
-        SDL_BlendMode blendMode;
+        const TexturePage* page = nullptr;
+        SDL_BlendMode blendMode = SDL_BLENDMODE_NONE;
+        // Also those of covered polygons, which no index names.
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
@@ -30,25 +33,57 @@ public:
     explicit DrawList(bool premultiplies) : mPremultiplies(premultiplies) {}
 
     void Clear();
-    // A convex polygon in window pixels, with the page's texture coordinates.
-    void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners);
+    // A convex polygon in window pixels, with the page's texture coordinates. An opaque one replaces what lies beneath
+    // instead of blending into it.
+    void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque = false);
     // The page of the latest call, if any.
     const TexturePage* CurrentPage() const { return mCalls.empty() ? nullptr : mCalls.back().page; }
+    // Leaves out the polygons added since Clear that are covered, which Calls and BlendedPixels then tell.
+    void Finish();
 
     void Submit(SDL_Renderer* renderer) const;
 
     const std::vector<Call>& Calls() const { return mCalls; }
+    // The window pixels that the calls blend into what lies beneath, counted once for each polygon that covers them.
+    double BlendedPixels() const { return mBlendedPixels; }
 
 private:
     static constexpr int KCellPixels = 16;
     // What lies beyond counts as lying in the last row or column.
     static constexpr int KCellsPerSide = 160;
+    // Smaller opaque rectangles would rarely cover anything whole.
+    static constexpr float KSmallestCover = 64 * 64;
+    static constexpr size_t KMostCovers = 16;
+    // Opaque paint needs calls of its own. Where a frame would need more calls than this, the next one blends it
+    // instead wherever that saves a call.
+    static constexpr size_t KMostCallsForOpaque = 39;
+
+    // What Finish needs of a polygon, which lies in a call already.
+    struct Shape {
+        Rect box;
+        int call;
+        int firstIndex;
+        int indexCount;
+        float area;
+        bool isOpaque;
+        bool isUpright;  // A rectangle with its sides along the window's.
+        bool isBlended = true;
+    };
 
     SDL_Color ToBytes(Color color, TBlend blend) const;
-    Call& CallFor(const TexturePage& page, SDL_BlendMode mode, std::span<const Vertex> corners);
+    SDL_BlendMode BlendModeOf(TBlend blend, bool isOpaque) const;
+    // Marks what lies wholly under an opaque rectangle in front of it.
+    std::vector<bool> CoveredShapes() const;
+    // Also tells the shape its call, and whether it is blended there.
+    Call& CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape);
 
     bool mPremultiplies;
+    std::vector<Shape> mShapes;
+    std::vector<SDL_Vertex> mConverted;
     std::vector<Call> mCalls;
+    double mBlendedPixels = 0;
+    bool mBlendsOpaque = false;
+    size_t mCallsSaved = 0;  // By blending opaque paint.
     // For each cell of the window, row by row, the latest call that draws there.
     std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
 };

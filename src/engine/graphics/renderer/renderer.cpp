@@ -85,6 +85,7 @@ void Renderer::Gather(bool isExact) {
     OverlayPictures overlay;
     World::Current().DrawOverlay(overlay);
     Guarded([&] { overlay.PaintAll(mResources, viewport); });
+    mResources.drawList.Finish();
 }
 
 void Renderer::Submit() {

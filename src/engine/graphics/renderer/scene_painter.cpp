@@ -111,8 +111,43 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         if (!fill) fill = FillFor(paint, space, corners);
         if (!fill) return;
         if (space.isTrueToSize) SnapToPixels(quad);
-        Divide(*fill, quad, 0);
+        const bool isOpaque = IsOpaque(*fill, quad);
+        Divide(quad, 0, [&](const Quad& piece) { Emit(*fill, piece, isOpaque); });
     }
+}
+
+// All that the pieces of quads depend on besides their corners.
+std::vector<float> ScenePainter::ViewOf(const Space& space) const {
+    std::vector<float> view;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row) view.push_back(space.projection[column][row]);
+    }
+    for (const Vec4& side : mSides) view.insert(view.end(), {side.x, side.y, side.z, side.w});
+    view.insert(view.end(), {mViewport.scale, mResources.isSoftware ? 1.0f : 0.0f, space.isTrueToSize ? 1.0f : 0.0f});
+    return view;
+}
+
+void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) {
+    if (!(mLocal.scale > 0)) return;
+    const auto isSameCorner = [](const Vertex& one, const Vertex& other) {
+        return one.position == other.position && one.uv == other.uv && one.color == other.color;
+    };
+    std::vector<float> view = ViewOf(mLocal);
+    if (view != kept.view || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
+        kept.view = std::move(view);
+        kept.corners.assign(corners.begin(), corners.end());
+        kept.pieces.clear();
+        for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+            Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
+            if (IsHidden(quad)) continue;
+            if (mLocal.isTrueToSize) SnapToPixels(quad);
+            Divide(quad, 0, [&](const Quad& piece) { kept.pieces.push_back(piece); });
+        }
+    }
+    if (kept.pieces.empty()) return;
+    const std::optional<Fill> fill = FillFor(paint, mLocal, corners);
+    if (!fill) return;
+    for (const Quad& piece : kept.pieces) Emit(*fill, piece, IsOpaque(*fill, piece));
 }
 
 std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, const Space& space,
@@ -120,7 +155,7 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     if (!paint.sprite) {
         const TexturePage* current = mResources.drawList.CurrentPage();
         const TexturePage& page = current ? *current : mResources.pages.AnyPage();
-        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend};
+        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend, nullptr, true};
     }
 
     float distance = 1;
@@ -137,7 +172,8 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
 
     const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
     Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(rastered, paint.blend), paint.isGrey);
-    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend}) : std::nullopt;
+    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
+                : std::nullopt;
 }
 
 void ScenePainter::DrawGlyph(const Glyph& glyph) {
@@ -159,7 +195,8 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
         const Vec2 shift = mViewport.ToScreen(glm::round(mViewport.ToWindow(pen))) - Vec2(pen);
         for (Vertex& corner : quad) corner.position += Vec3(shift, 0);
     }
-    Divide({&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha}, quad, 0);
+    const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha};
+    Divide(quad, 0, [&](const Quad& piece) { Emit(fill, piece, false); });
 }
 
 // One bit for each side that the corner lies beyond; all of them for a corner that is no number.
@@ -218,19 +255,32 @@ bool ScenePainter::NeedsDividing(const Quad& projected) const {
     return error > KPerspectiveError || (mResources.isSoftware && pixels > KLargestSoftwareQuad);
 }
 
-void ScenePainter::Divide(const Fill& fill, const Quad& projected, int depth) {
-    if (depth == KDeepestDivision || !NeedsDividing(projected)) return Emit(fill, projected);
+// Known from the raster and the colours, never guessed: a part of a picture with no pixel that lets anything through,
+// under no tint or group that fades it.
+bool ScenePainter::IsOpaque(const Fill& fill, const Quad& quad) const {
+    const bool isFaded = mSurroundings.alpha < 1 ||
+                         std::ranges::any_of(quad, [](const Vertex& corner) { return !(corner.color.a >= 1); });
+    if (!mResources.skipsHiddenFill || fill.blend != TBlend::EAlpha || isFaded) return false;
+    if (!fill.opaque) return fill.isPlain;
+    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
+    return fill.opaque->IsOpaque(part);
+}
+
+template <class Take>
+void ScenePainter::Divide(const Quad& projected, int depth, const Take& take) const {
+    if (depth == KDeepestDivision || !NeedsDividing(projected)) return take(projected);
 
     Quad middles;
     for (size_t index = 0; index < 4; ++index) middles[index] = Mix(projected[index], projected[(index + 1) % 4], 0.5f);
     const Vertex centre = Mix(middles[0], middles[2], 0.5f);
     for (size_t index = 0; index < 4; ++index) {
         const Quad quarter{projected[index], middles[index], centre, middles[(index + 3) % 4]};
-        if (!IsHidden(quarter)) Divide(fill, quarter, depth + 1);
+        if (!IsHidden(quarter)) Divide(quarter, depth + 1, take);
     }
 }
 
-void ScenePainter::Emit(const Fill& fill, const Quad& projected) {
+void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) {
     const auto addToDrawList = [&](std::span<Vertex> corners) {
         for (Vertex& corner : corners) {
             corner.position = Vec3(mViewport.ToWindow(OnScreen(corner.position)), 0);
@@ -239,7 +289,7 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected) {
             corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
             corner.color.a *= mSurroundings.alpha;
         }
-        if (corners.size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, corners);
+        if (corners.size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     };
     if (std::ranges::none_of(projected, [this](const Vertex& corner) { return SidesBeyond(corner) != 0; })) {
         Quad whole = projected;

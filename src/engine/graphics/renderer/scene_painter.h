@@ -24,6 +24,8 @@ struct RenderResources {
     explicit RenderResources(SDL_Renderer* renderer);
 
     bool isSoftware;
+    // Off, everything is blended and drawn even where it is covered, which looks the same; for tests.
+    bool skipsHiddenFill = true;
     TexturePages pages;
     SpriteCache sprites;
     GlyphCache glyphs;
@@ -39,6 +41,7 @@ public:
                  const Node* node);
 
     void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
+    void DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) override;
     void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) override;
     void DrawGlyph(const Glyph& glyph) override;
 
@@ -55,6 +58,9 @@ private:
         const TexturePage* page;
         Rect uv;
         TBlend blend;
+        // Of the tile, or none for a plain colour; a glyph is never opaque.
+        const OpaqueCells* opaque = nullptr;
+        bool isPlain = false;
     };
 
     Space SpaceOf(const Mat4& toWorld) const;
@@ -66,8 +72,12 @@ private:
     bool IsHidden(const Quad& projected) const;
     void SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
-    void Divide(const Fill& fill, const Quad& projected, int depth);
-    void Emit(const Fill& fill, const Quad& projected);
+    bool IsOpaque(const Fill& fill, const Quad& quad) const;
+    // Gives the pieces that can be seen.
+    template <class Take>
+    void Divide(const Quad& projected, int depth, const Take& take) const;
+    std::vector<float> ViewOf(const Space& space) const;
+    void Emit(const Fill& fill, const Quad& projected, bool isOpaque);
 
     RenderResources& mResources;
     const Viewport& mViewport;

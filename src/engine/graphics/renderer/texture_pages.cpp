@@ -279,7 +279,10 @@ Tile TexturePages::Add(const Bitmap& prepared) {
     }
     const Vec2 upperLeft = Vec2(place->corner + KRim) / Vec2(page->mSize);
     const Vec2 lowerRight = Vec2(place->corner + size - KRim) / Vec2(page->mSize);
-    return {place->claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size - 2 * KRim};
+    return {place->claim,
+            {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}},
+            size - 2 * KRim,
+            OpaqueCells(prepared)};
 }
 
 const TexturePage& TexturePages::Use(Tile& tile) {

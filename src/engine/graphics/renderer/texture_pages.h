@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/art/sprite.h"
+#include "engine/graphics/renderer/opaque_cells.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -86,6 +87,7 @@ struct Tile {
     std::weak_ptr<TexturePage::Claim> claim;
     Rect uv;  // From the picture's lower left to its upper right.
     glm::ivec2 size{0};
+    OpaqueCells opaque;
     int64_t lastFrame = -1;
 
     bool IsThere() const { return !claim.expired(); }

@@ -1,0 +1,40 @@
+#include "engine/graphics/renderer/opaque_cells.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+OpaqueCells::OpaqueCells(const Bitmap& bitmap)
+    : mPixels(bitmap.width, bitmap.height), mCellPixels((glm::max(mPixels, 1) + KCellsPerSide - 1) / KCellsPerSide) {
+    if (bitmap.pixels.empty()) return;
+    mCells.set();
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint8_t* pixel = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
+        for (int x = 0; x < bitmap.width; ++x, pixel += Bitmap::KPixelBytes) {
+            if (pixel[Bitmap::KAlphaByte] != UINT8_MAX)
+                mCells.reset(y / mCellPixels.y * KCellsPerSide + x / mCellPixels.x);
+        }
+    }
+}
+
+bool OpaqueCells::IsOpaque(const Rect& part) const {
+    if (mPixels.x == 0 || mPixels.y == 0) return false;
+    // One pixel more on each side, which filtering mixes in at the edges.
+    const auto firstPixel = [](float share, int pixels) {
+        return std::clamp(static_cast<int>(std::floor(share * static_cast<float>(pixels))) - 1, 0, pixels - 1);
+    };
+    const auto lastPixel = [](float share, int pixels) {
+        return std::clamp(static_cast<int>(std::ceil(share * static_cast<float>(pixels))), 0, pixels - 1);
+    };
+    const glm::ivec2 low(firstPixel(part.min.x, mPixels.x), firstPixel(1 - part.max.y, mPixels.y));
+    const glm::ivec2 high(lastPixel(part.max.x, mPixels.x), lastPixel(1 - part.min.y, mPixels.y));
+    for (int row = low.y / mCellPixels.y; row <= high.y / mCellPixels.y; ++row) {
+        for (int column = low.x / mCellPixels.x; column <= high.x / mCellPixels.x; ++column) {
+            if (!mCells.test(row * KCellsPerSide + column)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Engine
