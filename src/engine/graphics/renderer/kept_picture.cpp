@@ -13,6 +13,9 @@ namespace {
 constexpr size_t KMostRegions = 4;
 // Beyond this share of the window a frame is drawn whole, which costs no more.
 constexpr double KLargestRegionShare = 0.6;
+// While frames go on differing all over, as in a battle, the triangles are matched only this often; in between, one
+// box around all that may have changed decides.
+constexpr int KFramesBetweenMatchings = 8;
 
 // A box of whole pixels, from min up to max.
 struct Box {
@@ -192,6 +195,22 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
            isSame(oldCount - 1 - suffix, newCount - 1 - suffix))
         ++suffix;
 
+    const Box window{glm::ivec2(0), look.size};
+    const double largestArea = KLargestRegionShare * static_cast<double>(window.Area());
+    if (mWholeChanges % KFramesBetweenMatchings != 0) {
+        Box bound{window.max, window.min};
+        for (size_t index = prefix; index < oldCount - suffix; ++index)
+            bound = bound.Union(PixelsOf(mTriangles[index].corners));
+        for (size_t index = prefix; index < newCount - suffix; ++index)
+            bound = bound.Union(PixelsOf(mNewTriangles[index].corners));
+        bound = {glm::max(bound.min, window.min), glm::min(bound.max, window.max)};
+        const bool isEmpty = bound.min.x >= bound.max.x || bound.min.y >= bound.max.y;
+        if (!isEmpty && static_cast<double>(bound.Area()) > largestArea) {
+            ++mWholeChanges;
+            return {whole};
+        }
+    }
+
     // In between, each new triangle takes the first old one of the same content that none has taken.
     const auto hashOf = [](const Triangle& triangle) {
         uint64_t hash = Mix(reinterpret_cast<uintptr_t>(triangle.page), triangle.blendMode);
@@ -231,7 +250,6 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
         isNewKept[matchedNew[match]] = true;
     }
 
-    const Box window{glm::ivec2(0), look.size};
     std::vector<Box> regions;
     int64_t area = 0;
     const auto addChanged = [&](const std::vector<Triangle>& triangles, const std::vector<bool>& isTriangleKept) {
@@ -245,7 +263,11 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
     addChanged(mTriangles, isOldKept);
     addChanged(mNewTriangles, isNewKept);
     for (const Box& region : regions) area += region.Area();
-    if (static_cast<double>(area) > KLargestRegionShare * static_cast<double>(window.Area())) return {whole};
+    if (static_cast<double>(area) > largestArea) {
+        ++mWholeChanges;
+        return {whole};
+    }
+    mWholeChanges = 0;
 
     std::vector<SDL_Rect> rects;
     for (const Box& region : regions) {

@@ -75,6 +75,8 @@ private:
     std::vector<Triangle> mNewTriangles;
     std::vector<int> mFirstTriangleOfCall;                    // Of the new triangles, for each call and one beyond.
     std::vector<std::vector<SDL_Vertex>> mVerticesOnTexture;  // Of each call.
+    // Frames in a row that differed all over.
+    int mWholeChanges = 0;
     bool mIsTextureCurrent = false;
     bool mIsWindowStale = true;
     bool mIsUnpresented = false;
