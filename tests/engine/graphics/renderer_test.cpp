@@ -286,8 +286,8 @@ TEST_P(RendererTest, NewPicturesTakeTheRowsOfOldOnesRatherThanAPageBeyondTheBudg
 }
 
 TEST_P(RendererTest, LargePicturesBeyondTheBudgetSettleRatherThanPushEachOtherOut) {
-    // A large page, which holds twelve of them in rows of three, and a little more.
-    constexpr int64_t KBudget = 20 << 20;
+    // A large page, which holds twelve of them in rows of three, a small one and a little more.
+    constexpr int64_t KBudget = 24 << 20;
     constexpr int KFitting = 12;
     constexpr int KBanners = 14;
     Engine::TexturePages& pages = GetRenderer().Resources().pages;
@@ -300,8 +300,11 @@ TEST_P(RendererTest, LargePicturesBeyondTheBudgetSettleRatherThanPushEachOtherOu
         }
     };
     for (int banner = 0; banner < KBanners; ++banner) {
-        // The later ones come once the page is full of those on screen.
-        if (banner == KFitting) settle(10);
+        // The later ones come once the page is full of those on screen, and small pictures with them.
+        if (banner == KFitting) {
+            settle(10);
+            AddSprite({-300, 800, 0}, {100, 100}, mSprite);
+        }
         AddSprite({0, 600 - 90 * banner, 0}, {1080, 880}, std::make_shared<HalvedSprite>());
     }
     settle(10);
