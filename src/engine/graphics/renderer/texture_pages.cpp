@@ -15,12 +15,12 @@ namespace {
 // Large enough for most of a battle, whose scenery, models and effects are drawn in among each other, in a few draw
 // calls. A larger page would hold more pictures of screens left behind, which are only given up with the whole page.
 const glm::ivec2 KSharedPageSize{2048, 2048};
-constexpr int64_t KSharedPageBytes = int64_t{2048} * 2048 * Bitmap::KPixelBytes;
+const int64_t KSharedPageBytes = int64_t{KSharedPageSize.x} * KSharedPageSize.y * Bitmap::KPixelBytes;
 // Making a page of that size takes about as long as the rest of the start, so the first one is small.
 const glm::ivec2 KFirstPageSize{1024, 1024};
 constexpr int KLargestSharedArea = 1024 * 512;
 // Beyond the budget, a picture larger than this takes a page of its own size rather than a whole shared page. Such a
-// page goes as soon as a frame does not draw from it.
+// page holds nothing else, so it is given back whole once no frame draws from it.
 constexpr int KLargestAreaBeyondBudget = KLargestSharedArea / 4;
 constexpr int KRim = 1;
 // A picture up to this size goes up in one piece with its rim. A larger one is not copied for it: its rim goes up in
