@@ -8,7 +8,7 @@ namespace {
 
 constexpr int KSteadyFrames = 300;
 // Long enough for the workers to have finished what the screen first showed.
-constexpr float KSettlingSeconds = 3;
+constexpr float KRestSeconds = 3;
 constexpr float KLongestSettling = 30;
 
 int64_t RastersAndPages(Engine::RenderResources& resources) {
@@ -20,7 +20,7 @@ public:
     // Rasters made and pages added over the steady frames, once the screen has settled.
     int64_t CountOverSteadyFrames() {
         Engine::RenderResources& resources = GetRenderer().Resources();
-        for (int frame = 0; frame < KSettlingSeconds * Time::KFramesPerSecond; ++frame) DrawnFrame();
+        for (int frame = 0; frame < KRestSeconds * Time::KFramesPerSecond; ++frame) DrawnFrame();
         for (int frame = 0; frame < KLongestSettling * Time::KFramesPerSecond && resources.sprites.HasWork(); ++frame) {
             resources.sprites.WaitForWorkers();
             DrawnFrame();

@@ -362,6 +362,38 @@ TEST_P(RendererTest, NewPicturesTakeTheRowsOfOldOnesRatherThanAPageBeyondTheBudg
     EXPECT_EQ(mSprite->count, 1);
 }
 
+TEST_P(RendererTest, LargePicturesBeyondTheBudgetSettleRatherThanPushEachOtherOut) {
+    // A large page, which holds twelve of them in rows of three, a small one and a little more.
+    constexpr int64_t KBudget = 24 << 20;
+    constexpr int KFitting = 12;
+    constexpr int KBanners = 14;
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    pages.SetBudget(KBudget);
+    const auto settle = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            GetRenderer().DrawFrame();
+            sprites.WaitForWorkers();
+        }
+    };
+    for (int banner = 0; banner < KBanners; ++banner) {
+        // The later ones come once the page is full of those on screen, and small pictures with them.
+        if (banner == KFitting) {
+            settle(10);
+            AddSprite({-300, 800, 0}, {100, 100}, mSprite);
+        }
+        AddSprite({0, 600 - 90 * banner, 0}, {1080, 880}, std::make_shared<HalvedSprite>());
+    }
+    settle(10);
+    const int64_t rasters = sprites.RastersMade();
+    const int64_t pagesAdded = pages.PagesAdded();
+    settle(20);
+    EXPECT_EQ(sprites.RastersMade(), rasters);
+    EXPECT_EQ(pages.PagesAdded(), pagesAdded);
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_LE(pages.Bytes(), KBudget);
+}
+
 TEST_P(RendererTest, StretchedPicturesKeepTheirColoursUpToTheirEdges) {
     // The small one goes up whole, the large one in pieces.
     AddSprite({0, 400, 0}, {1000, 1000}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));

@@ -72,7 +72,7 @@ void Renderer::DrawExactFrame() {
 
 void Renderer::Gather(bool isExact) {
     mResources.drawList.Clear();
-    mResources.pages.BeginFrame(isExact);
+    mResources.pages.BeginFrame();
     mResources.sprites.BeginFrame(isExact);
 
     const Viewport viewport = CurrentViewport();

@@ -15,9 +15,13 @@ namespace {
 // Large enough for most of a battle, whose scenery, models and effects are drawn in among each other, in a few draw
 // calls. A larger page would hold more pictures of screens left behind, which are only given up with the whole page.
 const glm::ivec2 KSharedPageSize{2048, 2048};
+const int64_t KSharedPageBytes = int64_t{KSharedPageSize.x} * KSharedPageSize.y * Bitmap::KPixelBytes;
 // Making a page of that size takes about as long as the rest of the start, so the first one is small.
 const glm::ivec2 KFirstPageSize{1024, 1024};
 constexpr int KLargestSharedArea = 1024 * 512;
+// Beyond the budget, a picture larger than this takes a page of its own size rather than a whole shared page. Such a
+// page holds nothing else, so it is given back whole once no frame draws from it.
+constexpr int KLargestAreaBeyondBudget = KLargestSharedArea / 4;
 constexpr int KRim = 1;
 // A picture up to this size goes up in one piece with its rim. A larger one is not copied for it: its rim goes up in
 // strips.
@@ -194,8 +198,7 @@ void TexturePages::Prepare(Bitmap& bitmap, bool premultiplies) {
     if (premultiplies) Premultiply(bitmap);
 }
 
-void TexturePages::BeginFrame(bool isExact) {
-    mIsExact = isExact;
+void TexturePages::BeginFrame() {
     std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
     GiveUpIdlePages();
     ++mFrame;
@@ -232,20 +235,20 @@ const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     if (IsSharedSize(size)) {
         // The small page's pictures move to its successor, where they share draw calls with the rest.
         const auto before = std::exchange(mNewestShared, mPages.back()).lock();
-        if (before && before->mSize == KFirstPageSize) before->mIsLeaving = true;
+        if (before && before->mSize == KFirstPageSize && size == KSharedPageSize) before->mIsLeaving = true;
     }
     return mPages.back();
 }
 
 TexturePage* TexturePages::MakeRoom(const Bitmap& prepared) {
-    if (Bytes() + KSharedPageSize.x * KSharedPageSize.y * int64_t{Bitmap::KPixelBytes} <= mBudget) return nullptr;
+    if (Bytes() + KSharedPageBytes <= mBudget) return nullptr;
     const int height = ShelfHeight(prepared.height + 2 * KRim);
     TexturePage* chosen = nullptr;
     std::optional<TexturePage::Run> stalest;
     for (const auto& page : mPages) {
         if (!IsSharedSize(page->mSize) || page->mIsLeaving || prepared.width + 2 * KRim > page->mSize.x) continue;
-        // The pictures of rows that the last frame drew from are made again on the spot when they are still wanted.
-        const std::optional<TexturePage::Run> run = page->StalestRun(height, mIsExact ? mFrame - 1 : mFrame);
+        // The pictures of rows that the last frame drew from are likely to be drawn again in this one.
+        const std::optional<TexturePage::Run> run = page->StalestRun(height, mFrame - 1);
         if (!run) continue;
         // The newest page goes first, since the pictures of what is on screen gather there and share draw calls.
         const bool isNewest = page == mNewestShared.lock();
@@ -273,8 +276,12 @@ Tile TexturePages::Add(const Bitmap& prepared) {
     }
     if (!place && isShared && (page = MakeRoom(prepared))) place = page->Insert(prepared, mFrame);
     if (!place) {
-        const bool isFirst = mNewestShared.expired() && FitsInto(ownPage, KFirstPageSize);
-        page = AddPage(!isShared ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize).get();
+        const bool isBeyondBudget = Bytes() + KSharedPageBytes > mBudget;
+        const bool isLarge = size.x * size.y > KLargestAreaBeyondBudget;
+        const bool isOwn = !isShared || (isLarge && isBeyondBudget);
+        // Beyond the budget a small page will do, as for the first pictures.
+        const bool isSmall = (isBeyondBudget || mNewestShared.expired()) && FitsInto(ownPage, KFirstPageSize);
+        page = AddPage(isOwn ? ownPage : isSmall ? KFirstPageSize : KSharedPageSize).get();
         place = page->Insert(prepared, mFrame);
     }
     const Vec2 upperLeft = Vec2(place->corner + KRim) / Vec2(page->mSize);

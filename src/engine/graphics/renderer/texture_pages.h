@@ -82,7 +82,7 @@ private:
 };
 
 // A picture's place on a page. It is lost when its row is cleared, which never happens to a row drawn from in the
-// current frame, or when the page is given up, which happens only between frames.
+// current or the last frame, or when the page is given up, which happens only between frames.
 struct Tile {
     std::weak_ptr<TexturePage::Claim> claim;
     Rect uv;  // From the picture's lower left to its upper right.
@@ -97,7 +97,9 @@ struct Tile {
 // Sprites and glyphs share a few large textures, so that most of a frame is one draw call. A large picture has a
 // texture to itself. Beyond a budget, rows of pictures that were not drawn lately make room for new ones before
 // another page is made, and the pages that are least in use are given up, each once its last pictures have moved, so
-// that none of them blinks.
+// that none of them blinks. A row that the last frame drew from is never cleared, since what it holds would be made
+// again at once and take the place of other pictures still on screen: where no other row will do, a large picture
+// takes a page of its own size, and a small one a small shared page.
 class TexturePages {
 public:
     // A shared page, and the two full-screen pictures that a page of the main screen stands on.
@@ -114,8 +116,7 @@ public:
     // Premultiplies a picture, where wanted. Any thread.
     static void Prepare(Bitmap& bitmap, bool premultiplies);
 
-    // An exact frame makes nothing on the spot, so it keeps the rows that the last frame drew from.
-    void BeginFrame(bool isExact);
+    void BeginFrame();
     int64_t Frame() const { return mFrame; }
 
     Tile Add(const Bitmap& prepared);
@@ -134,7 +135,8 @@ public:
 
 private:
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size);
-    // Clears the stalest run of the shared pages that is tall enough, when the budget leaves no room for a page.
+    // Clears the stalest run of the shared pages that is tall enough and was not drawn from lately, when the budget
+    // leaves no room for a page.
     TexturePage* MakeRoom(const Bitmap& prepared);
     // Beyond the budget the idlest pages go: at once those that the last frame did not draw from, the others once
     // their pictures have moved.
@@ -147,7 +149,6 @@ private:
     int64_t mBudget = KDefaultBudget;
     int64_t mFrame = 0;
     int64_t mPagesAdded = 0;
-    bool mIsExact = false;
 };
 
 }  // namespace Engine
