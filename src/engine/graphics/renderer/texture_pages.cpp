@@ -235,7 +235,7 @@ const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
     if (IsSharedSize(size)) {
         // The small page's pictures move to its successor, where they share draw calls with the rest.
         const auto before = std::exchange(mNewestShared, mPages.back()).lock();
-        if (before && before->mSize == KFirstPageSize && size == KSharedPageSize) before->mIsLeaving = true;
+        if (before && before->mSize == KFirstPageSize) before->mIsLeaving = true;
     }
     return mPages.back();
 }
@@ -276,12 +276,10 @@ Tile TexturePages::Add(const Bitmap& prepared) {
     }
     if (!place && isShared && (page = MakeRoom(prepared))) place = page->Insert(prepared, mFrame);
     if (!place) {
-        const bool isBeyondBudget = Bytes() + KSharedPageBytes > mBudget;
+        const bool isFirst = mNewestShared.expired() && FitsInto(ownPage, KFirstPageSize);
         const bool isLarge = size.x * size.y > KLargestAreaBeyondBudget;
-        const bool isOwn = !isShared || (isLarge && isBeyondBudget);
-        // Beyond the budget a small page will do, as for the first pictures.
-        const bool isSmall = (isBeyondBudget || mNewestShared.expired()) && FitsInto(ownPage, KFirstPageSize);
-        page = AddPage(isOwn ? ownPage : isSmall ? KFirstPageSize : KSharedPageSize).get();
+        const bool isOwn = !isShared || (isLarge && Bytes() + KSharedPageBytes > mBudget);
+        page = AddPage(isOwn ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize).get();
         place = page->Insert(prepared, mFrame);
     }
     const Vec2 upperLeft = Vec2(place->corner + KRim) / Vec2(page->mSize);

@@ -99,7 +99,7 @@ struct Tile {
 // another page is made, and the pages that are least in use are given up, each once its last pictures have moved, so
 // that none of them blinks. A row that the last frame drew from is never cleared, since what it holds would be made
 // again at once and take the place of other pictures still on screen: where no other row will do, a large picture
-// takes a page of its own size, and a small one a small shared page.
+// takes a page of its own size, and a small one another shared page.
 class TexturePages {
 public:
     // A shared page, and the two full-screen pictures that a page of the main screen stands on.
