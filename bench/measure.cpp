@@ -24,6 +24,8 @@ struct Headline {
     double limit;
 };
 
+constexpr double KNoLimit = std::numeric_limits<double>::infinity();
+
 const std::map<THeadline, Headline> KHeadlines{
     {THeadline::EFrameRatioBattle, {"frame_ratio_battle", 1.25}},
     {THeadline::EFrameRatioMain, {"frame_ratio_main", 1.25}},
@@ -33,12 +35,11 @@ const std::map<THeadline, Headline> KHeadlines{
     {THeadline::EMemoryRatio, {"memory_ratio", 2}},
     {THeadline::EGrowthRatio, {"growth_ratio", 1.05}},
     {THeadline::EIdleRatio, {"idle_ratio", 2}},
-    // More is better: these have no limit.
-    {THeadline::EServerWritesPerSecond, {"server_writes_per_s", std::numeric_limits<double>::infinity()}},
+    // More writes are better, and the one-commit figures are only the comparison: these have no limit.
+    {THeadline::EServerWritesPerSecond, {"server_writes_per_s", KNoLimit}},
     {THeadline::EServerLoginP99, {"server_login_p99_ms", 1000}},
-    {THeadline::EServerWritesPerSecondOneCommit,
-     {"server_writes_per_s_one_commit", std::numeric_limits<double>::infinity()}},
-    {THeadline::EServerLoginP99OneCommit, {"server_login_p99_ms_one_commit", std::numeric_limits<double>::infinity()}},
+    {THeadline::EServerWritesPerSecondOneCommit, {"server_writes_per_s_one_commit", KNoLimit}},
+    {THeadline::EServerLoginP99OneCommit, {"server_login_p99_ms_one_commit", KNoLimit}},
     {THeadline::EOpenRatio, {"open_ratio", 1}},
     {THeadline::EStartToSharpRatio, {"start_to_sharp_ratio", 1.5}},
     {THeadline::EStartOverhead, {"start_overhead_s", 0.3}},
@@ -203,6 +204,11 @@ const Probe KBareWindow("bare-start", [](void (*reachGoal)()) {
 
 const Probe& BareWindow() {
     return KBareWindow;
+}
+
+Comparison CompareStartWithBareWindow(const Probe& probe, int rounds) {
+    return CompareTimed([&] { return RunInFreshProcess(probe).milliseconds; },
+                        [] { return RunInFreshProcess(KBareWindow).milliseconds; }, rounds);
 }
 
 void ReadOnePixel(SDL_Renderer* renderer) {

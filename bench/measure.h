@@ -111,6 +111,8 @@ void TellFromProbe(double figure);
 ProbeAnswer RunInFreshProcess(const Probe& probe);
 // Bare SDL until its first frame: the yardstick of a start.
 const Probe& BareWindow();
+// The probe's time to its goal against that of the bare window, each in fresh processes, in turns.
+Comparison CompareStartWithBareWindow(const Probe& probe, int rounds);
 
 // A whole frame of a windowed application. It ends by reading a pixel back, which waits for the drawing.
 void RunFrame(Engine::Application& application);

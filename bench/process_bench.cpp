@@ -45,8 +45,7 @@ double HeapMegabytes() {
 MEASURE(Start) {
     constexpr int KRounds = 15;
     Report(THeadline::EStartRatio, "start to first frame, against a bare SDL window",
-           CompareTimed([] { return RunInFreshProcess(KGameStart).milliseconds; },
-                        [] { return RunInFreshProcess(BareWindow()).milliseconds; }, KRounds));
+           CompareStartWithBareWindow(KGameStart, KRounds));
 }
 
 MEASURE(PeakMemory) {

@@ -76,8 +76,7 @@ const Probe KReturningStart("returning-start", [](void (*reachGoal)()) {
 MEASURE(StartToSharp) {
     constexpr int KRounds = 9;
     Report(THeadline::EStartToSharpRatio, "start to the first frame with all art sharp, against a bare SDL window",
-           CompareTimed([] { return RunInFreshProcess(KSharpStart).milliseconds; },
-                        [] { return RunInFreshProcess(BareWindow()).milliseconds; }, KRounds));
+           CompareStartWithBareWindow(KSharpStart, KRounds));
 }
 
 MEASURE(ReturningStart) {
