@@ -3,6 +3,9 @@
 #include <SDL_hints.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <semaphore>
@@ -360,6 +363,40 @@ TEST_P(RendererTest, NewPicturesTakeTheRowsOfOldOnesRatherThanAPageBeyondTheBudg
     EXPECT_LT(pages.Bytes(), 2 * KFirstPageBytes);
     // What every frame draws keeps its place.
     EXPECT_EQ(mSprite->count, 1);
+}
+
+TEST_P(RendererTest, APageGivenUpWhileNoFrameIsDrawnGivesItsMemoryBack) {
+    // The heap that is in use, with the large blocks that are mapped one by one.
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+    };
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    SDL_Renderer* target = GetRenderer().Target();
+    // Too large to share a page.
+    constexpr int KSide = 1200;
+    constexpr int64_t KBitmapBytes = int64_t{KSide} * KSide * Bitmap::KPixelBytes;
+    pages.BeginFrame();
+    Engine::Tile tile = pages.Add({KSide, KSide, Engine::Pixels(KBitmapBytes, UINT8_MAX)});
+    // It is the last that a frame draws from.
+    const SDL_Color white{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
+    const Engine::Rect uv = tile.uv;
+    const std::array<SDL_Vertex, 3> corners{{{{0, 0}, white, {uv.min.x, uv.min.y}},
+                                             {{100, 0}, white, {uv.max.x, uv.min.y}},
+                                             {{0, 100}, white, {uv.max.x, uv.max.y}}}};
+    SDL_RenderGeometry(target, pages.Use(tile).Texture(), corners.data(), 3, nullptr, 0);
+    SDL_RenderPresent(target);
+    uint32_t pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(target, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    const int64_t withPage = heapBytes();
+
+    // The next frames draw nothing, as when the screen stays black between two scenes.
+    pages.SetBudget(0);
+    pages.BeginFrame();
+    pages.BeginFrame();
+    EXPECT_FALSE(tile.IsThere());
+    EXPECT_LT(heapBytes(), withPage - KBitmapBytes / 2);
 }
 
 TEST_P(RendererTest, LargePicturesBeyondTheBudgetSettleRatherThanPushEachOtherOut) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -199,9 +200,26 @@ void TexturePages::Prepare(Bitmap& bitmap, bool premultiplies) {
 }
 
 void TexturePages::BeginFrame() {
+    const size_t pageCount = mPages.size();
     std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
     GiveUpIdlePages();
+    if (mPages.size() < pageCount) LetDriverFreePages();
     ++mFrame;
+}
+
+void TexturePages::LetDriverFreePages() {
+    if (!mUnread) {
+        mUnread.reset(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+        if (!mUnread) return;
+    }
+    // A triangle of no area, which draws nothing.
+    const std::array<SDL_Vertex, 3> corners{};
+    SDL_RenderGeometry(mRenderer, mUnread.get(), corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+    SDL_RenderFlush(mRenderer);
+}
+
+void TexturePages::TextureDestroyer::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
 }
 
 double TexturePages::ShareInUse(const TexturePage& page) const {

@@ -129,7 +129,10 @@ public:
     // How many pages have been made so far.
     int64_t PagesAdded() const { return mPagesAdded; }
     void SetBudget(int64_t bytes) { mBudget = bytes; }
-    void Clear() { mPages.clear(); }
+    void Clear() {
+        mPages.clear();
+        mUnread.reset();
+    }
     // Those since the last call, for drawing only what changed. A page made meanwhile is wholly among them.
     std::vector<Upload> TakeUploads();
 
@@ -141,10 +144,20 @@ private:
     // Beyond the budget the idlest pages go: at once those that the last frame did not draw from, the others once
     // their pictures have moved.
     void GiveUpIdlePages();
+    // The GL driver holds on to the textures that the last draw calls read until a call reads another. So a page given
+    // up while no frame is drawn, as on a still screen or between two scenes, would keep its memory meanwhile, beside
+    // the pages that come next. A call that draws nothing from a texture of its own lets go of them.
+    void LetDriverFreePages();
+
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* texture) const;
+    };
     double ShareInUse(const TexturePage& page) const;
 
     SDL_Renderer* mRenderer;
     std::vector<std::shared_ptr<TexturePage>> mPages;
+    void (*mFlushDriver)() = nullptr;                        // Where the renderer draws with GL.
+    std::unique_ptr<SDL_Texture, TextureDestroyer> mUnread;  // Never drawn from.
     std::weak_ptr<TexturePage> mNewestShared;
     int64_t mBudget = KDefaultBudget;
     int64_t mFrame = 0;
