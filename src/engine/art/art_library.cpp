@@ -65,6 +65,10 @@ SpritePtr ReadSprite(const std::filesystem::path& path) {
 
 }  // namespace
 
+Bitmap Sprite::RasteriseColumns(int width, int height, int left, int columnCount) const {
+    return CutColumns(Rasterise(width, height), left, columnCount);
+}
+
 SpritePtr LoadSprite(std::string_view path) {
     return sSprites.Get(path, [path] { return ReadSprite(path); });
 }

@@ -43,4 +43,14 @@ Pixels& Pixels::operator=(Pixels&& other) noexcept {
     return *this;
 }
 
+Bitmap CutColumns(const Bitmap& bitmap, int left, int columnCount) {
+    Bitmap part{columnCount, bitmap.height, Pixels(Bitmap::KPixelBytes * columnCount * bitmap.height)};
+    const size_t rowBytes = Bitmap::KPixelBytes * columnCount;
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::memcpy(&part.pixels[y * rowBytes],
+                    &bitmap.pixels[(size_t{1} * y * bitmap.width + left) * Bitmap::KPixelBytes], rowBytes);
+    }
+    return part;
+}
+
 }  // namespace Engine

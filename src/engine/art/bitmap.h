@@ -49,4 +49,7 @@ struct Bitmap {
     Pixels pixels;
 };
 
+// The columns from `left` on, which must lie inside.
+Bitmap CutColumns(const Bitmap& bitmap, int left, int columnCount);
+
 }  // namespace Engine
