@@ -44,6 +44,37 @@ public:
     mutable std::atomic<int> lastWidth = 0;
 };
 
+// Darker to the left and lighter to the right. It notes how it is rasterised, and makes its columns alone.
+class ShadedSprite final : public Engine::Sprite {
+public:
+    ShadedSprite() : Sprite("shades", {100, 100}, {}) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        ++wholes;
+        return Columns(width, height, 0, width);
+    }
+    bool MakesColumnsAlone() const override { return true; }
+    Bitmap RasteriseColumns(int width, int height, int left, int columnCount) const override {
+        ++columns;
+        return Columns(width, height, left, columnCount);
+    }
+
+    mutable std::atomic<int> wholes = 0;
+    mutable std::atomic<int> columns = 0;
+
+private:
+    static Bitmap Columns(int width, int height, int left, int columnCount) {
+        Bitmap bitmap{columnCount, height, Engine::Pixels(Bitmap::KPixelBytes * columnCount * height, 255)};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < columnCount; ++x) {
+                uint8_t* pixel = &bitmap.pixels[(y * columnCount + x) * Bitmap::KPixelBytes];
+                pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>((left + x) * 255 / (width - 1));
+            }
+        }
+        return bitmap;
+    }
+};
+
 // Draws at half size, with the renderer that the parameter names.
 class RendererTest : public testing::TestWithParam<const char*> {
 protected:
@@ -279,6 +310,27 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
     mSprite->release.release();
     mApplication.Capture();
     EXPECT_EQ(mSprite->lastWidth, 540);
+}
+
+// Its art is known before the window opens, so the first frame can show it sharp: large art is rasterised meanwhile,
+// in columns on all workers at once.
+TEST_P(RendererTest, TheFirstFrameOfAWindowFindsTheArtThatWasThereBeforeIt) {
+    const auto shaded = std::make_shared<ShadedSprite>();
+    AddSprite(Vec3(0), {1080, 1920}, shaded);
+    AddSprite({0, 800, 0}, {100, 100}, mSprite);
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(mSprite->count, 1);
+    const int parts = std::min<int>(Engine::RasterWorkers::ThreadCount(), 540 / 128);
+    EXPECT_EQ(shaded->columns, parts > 1 ? parts : 0);
+    EXPECT_EQ(shaded->wholes, parts > 1 ? 0 : 1);
+    ExpectColors({{{-538, 0}, Colors::KBlack},
+                  {{-270, -500}, {0.25f, 0.25f, 0.25f}},
+                  {{0, 300}, {0.5f, 0.5f, 0.5f}},
+                  {{270, -800}, {0.75f, 0.75f, 0.75f}},
+                  {{538, 0}, Colors::KWhite}});
 }
 
 TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {
