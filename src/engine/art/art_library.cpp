@@ -65,8 +65,8 @@ SpritePtr ReadSprite(const std::filesystem::path& path) {
 
 }  // namespace
 
-Bitmap Sprite::RasteriseColumns(int width, int height, int left, int columnCount) const {
-    return CutColumns(Rasterise(width, height), left, columnCount);
+void Sprite::RasteriseColumns(int left, int columnCount, Bitmap& whole) const {
+    CopyColumns(Rasterise(whole.width, whole.height), left, columnCount, whole, left);
 }
 
 SpritePtr LoadSprite(std::string_view path) {

@@ -43,14 +43,12 @@ Pixels& Pixels::operator=(Pixels&& other) noexcept {
     return *this;
 }
 
-Bitmap CutColumns(const Bitmap& bitmap, int left, int columnCount) {
-    Bitmap part{columnCount, bitmap.height, Pixels(Bitmap::KPixelBytes * columnCount * bitmap.height)};
+void CopyColumns(const Bitmap& from, int fromLeft, int columnCount, Bitmap& to, int toLeft) {
     const size_t rowBytes = Bitmap::KPixelBytes * columnCount;
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(&part.pixels[y * rowBytes],
-                    &bitmap.pixels[(size_t{1} * y * bitmap.width + left) * Bitmap::KPixelBytes], rowBytes);
+    for (size_t y = 0; y < static_cast<size_t>(to.height); ++y) {
+        std::memcpy(&to.pixels[(y * to.width + toLeft) * Bitmap::KPixelBytes],
+                    &from.pixels[(y * from.width + fromLeft) * Bitmap::KPixelBytes], rowBytes);
     }
-    return part;
 }
 
 }  // namespace Engine

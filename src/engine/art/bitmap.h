@@ -49,7 +49,7 @@ struct Bitmap {
     Pixels pixels;
 };
 
-// The columns from `left` on, which must lie inside.
-Bitmap CutColumns(const Bitmap& bitmap, int left, int columnCount);
+// Copies columns of one bitmap to columns of another of the same height, from `left` on each; all must lie inside.
+void CopyColumns(const Bitmap& from, int fromLeft, int columnCount, Bitmap& to, int toLeft);
 
 }  // namespace Engine

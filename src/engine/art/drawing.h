@@ -18,9 +18,9 @@ struct Drawing {
     // The markup, moved so that the box fills a rectangle.
     std::string FittedTo(const Rect& target) const;
     Bitmap Rasterise(int width, int height) const;
-    // The columns from `left` on of the raster at that size, before the colours of its edges are lent to the
-    // transparent pixels around them, which LendEdgeColors does.
-    Bitmap RasteriseColumns(int width, int height, int left, int columnCount) const;
+    // Puts the columns from `left` on of the raster at the bitmap's size into it, before the colours of its edges are
+    // lent to the transparent pixels around them, which LendEdgeColors does.
+    void RasteriseColumns(int left, int columnCount, Bitmap& whole) const;
     static void LendEdgeColors(Bitmap& bitmap);
 };
 
@@ -47,8 +47,8 @@ public:
 
     Bitmap Rasterise(int width, int height) const override { return mDrawing.Rasterise(width, height); }
     bool MakesColumnsAlone() const override { return true; }
-    Bitmap RasteriseColumns(int width, int height, int left, int columnCount) const override {
-        return mDrawing.RasteriseColumns(width, height, left, columnCount);
+    void RasteriseColumns(int left, int columnCount, Bitmap& whole) const override {
+        mDrawing.RasteriseColumns(left, columnCount, whole);
     }
     void FinishColumns(Bitmap& whole) const override { Drawing::LendEdgeColors(whole); }
 

@@ -78,8 +78,10 @@ Bitmap Drawing::Rasterise(int width, int height) const {
     return bitmap;
 }
 
-Bitmap Drawing::RasteriseColumns(int width, int height, int left, int columnCount) const {
-    if (width <= 0 || height <= 0 || columnCount <= 0) return {};
+void Drawing::RasteriseColumns(int left, int columnCount, Bitmap& whole) const {
+    const int width = whole.width;
+    const int height = whole.height;
+    if (width <= 0 || height <= 0 || columnCount <= 0) return;
     // The reader treats a transparent pixel by its neighbours, so a column on either side is rasterised with the part.
     // The view box keeps the whole picture's size, so that lengths in percent stay the same; it is only moved to the
     // part, which the window of the document, cut to its left side, shows at the same scale.
@@ -89,7 +91,7 @@ Bitmap Drawing::RasteriseColumns(int width, int height, int left, int columnCoun
         fmt::format(R"(<svg width="{0}" height="{1}" viewBox="{2} 0 {3} {1}" preserveAspectRatio="xMinYMin slice">)"
                     R"({4}</svg>)",
                     end - first, height, first, width, FittedTo({{0, 0}, {width, height}}));
-    return CutColumns(RasteriseDocument(svg, end - first, height), left - first, columnCount);
+    CopyColumns(RasteriseDocument(svg, end - first, height), left - first, columnCount, whole, left);
 }
 
 void Drawing::LendEdgeColors(Bitmap& bitmap) {

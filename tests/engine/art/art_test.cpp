@@ -95,11 +95,7 @@ TEST_F(Art, ADrawingRasterisedInColumnsIsTheWholeDrawing) {
 
     Bitmap joined{KWidth, KHeight, Pixels(whole.pixels.size())};
     for (const auto& [left, end] : {std::pair(0, 100), std::pair(100, 211), std::pair(211, KWidth)}) {
-        const Bitmap part = sprite->RasteriseColumns(KWidth, KHeight, left, end - left);
-        ASSERT_EQ(part.width, end - left);
-        for (int y = 0; y < KHeight; ++y) {
-            std::copy_n(&part.pixels[y * part.width * 4], part.width * 4, &joined.pixels[(y * KWidth + left) * 4]);
-        }
+        sprite->RasteriseColumns(left, end - left, joined);
     }
     sprite->FinishColumns(joined);
 

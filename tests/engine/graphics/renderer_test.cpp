@@ -51,27 +51,28 @@ public:
 
     Bitmap Rasterise(int width, int height) const override {
         ++wholes;
-        return Columns(width, height, 0, width);
+        Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
+        Shade(0, width, bitmap);
+        return bitmap;
     }
     bool MakesColumnsAlone() const override { return true; }
-    Bitmap RasteriseColumns(int width, int height, int left, int columnCount) const override {
+    void RasteriseColumns(int left, int columnCount, Bitmap& whole) const override {
         ++columns;
-        return Columns(width, height, left, columnCount);
+        Shade(left, columnCount, whole);
     }
 
     mutable std::atomic<int> wholes = 0;
     mutable std::atomic<int> columns = 0;
 
 private:
-    static Bitmap Columns(int width, int height, int left, int columnCount) {
-        Bitmap bitmap{columnCount, height, Engine::Pixels(Bitmap::KPixelBytes * columnCount * height, 255)};
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < columnCount; ++x) {
-                uint8_t* pixel = &bitmap.pixels[(y * columnCount + x) * Bitmap::KPixelBytes];
-                pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>((left + x) * 255 / (width - 1));
+    static void Shade(int left, int columnCount, Bitmap& whole) {
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = left; x < left + columnCount; ++x) {
+                uint8_t* pixel = &whole.pixels[(y * whole.width + x) * Bitmap::KPixelBytes];
+                pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(x * 255 / (whole.width - 1));
+                pixel[Bitmap::KAlphaByte] = 255;
             }
         }
-        return bitmap;
     }
 };
 

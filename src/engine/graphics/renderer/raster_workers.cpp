@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace Engine {
 
@@ -36,11 +35,11 @@ std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job, bool
 }
 
 void RasterWorkers::Work() {
-    // Rasters are mostly made ahead of need, so from the first such job on a thread gives way to the frame: to the main
-    // thread, and to a graphics driver that draws on the processor. Only a process with privileges could take that
-    // back, so the jobs that a frame waits for, which come first, are done before.
+    // Rasters are made ahead of need, so they give way to the frame: to the main thread, and to a graphics driver that
+    // draws on the processor. Even a frame that waits for them gains nothing from workers that hold up the main thread
+    // while it starts the graphics driver.
     constexpr int KNiceness = 10;
-    bool givesWay = false;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), KNiceness);
     while (true) {
         std::unique_lock lock(mMutex);
         mWakeUp.wait(lock, [this] { return mIsEnding || !mJobs.empty(); });
@@ -48,8 +47,6 @@ void RasterWorkers::Work() {
         Job job = std::move(mJobs.front());
         mJobs.pop_front();
         lock.unlock();
-        if (!job.isAwaited && !std::exchange(givesWay, true))
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), KNiceness);
         job.task();
     }
 }

@@ -19,7 +19,7 @@ public:
     // How many threads there are once jobs have come.
     static unsigned ThreadCount();
 
-    // A job that a frame waits for goes before the others, and is not made to give way to other work.
+    // A job that a frame waits for goes before the others.
     std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job, bool isAwaited = false);
 
 private:

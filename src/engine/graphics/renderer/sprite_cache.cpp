@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -54,13 +53,7 @@ struct Assembly {
 
     void MakeColumns(int left, int columnCount) try {
         std::call_once(isMade, [this] { whole = {size.x, size.y, Pixels(Bitmap::KPixelBytes * size.x * size.y)}; });
-        const Bitmap part = sprite->RasteriseColumns(size.x, size.y, left, columnCount);
-        const size_t partRowBytes = Bitmap::KPixelBytes * columnCount;
-        const size_t wholeRowBytes = Bitmap::KPixelBytes * whole.width;
-        for (int y = 0; y < whole.height; ++y) {
-            std::memcpy(&whole.pixels[y * wholeRowBytes + left * Bitmap::KPixelBytes], &part.pixels[y * partRowBytes],
-                        partRowBytes);
-        }
+        sprite->RasteriseColumns(left, columnCount, whole);
         if (--partsLeft > 0 || hasFailed) return;
         sprite->FinishColumns(whole);
         if (isGrey) Desaturate(whole);
