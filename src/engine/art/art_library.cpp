@@ -65,6 +65,10 @@ SpritePtr ReadSprite(const std::filesystem::path& path) {
 
 }  // namespace
 
+void Sprite::RasteriseColumns(int left, int columnCount, Bitmap& whole) const {
+    CopyColumns(Rasterise(whole.width, whole.height), left, columnCount, whole, left);
+}
+
 SpritePtr LoadSprite(std::string_view path) {
     return sSprites.Get(path, [path] { return ReadSprite(path); });
 }

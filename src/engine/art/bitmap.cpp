@@ -43,4 +43,12 @@ Pixels& Pixels::operator=(Pixels&& other) noexcept {
     return *this;
 }
 
+void CopyColumns(const Bitmap& from, int fromLeft, int columnCount, Bitmap& to, int toLeft) {
+    const size_t rowBytes = Bitmap::KPixelBytes * columnCount;
+    for (size_t y = 0; y < static_cast<size_t>(to.height); ++y) {
+        std::memcpy(&to.pixels[(y * to.width + toLeft) * Bitmap::KPixelBytes],
+                    &from.pixels[(y * from.width + fromLeft) * Bitmap::KPixelBytes], rowBytes);
+    }
+}
+
 }  // namespace Engine

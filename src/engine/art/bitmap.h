@@ -49,4 +49,7 @@ struct Bitmap {
     Pixels pixels;
 };
 
+// Copies columns of one bitmap to columns of another of the same height, from `left` on each; all must lie inside.
+void CopyColumns(const Bitmap& from, int fromLeft, int columnCount, Bitmap& to, int toLeft);
+
 }  // namespace Engine

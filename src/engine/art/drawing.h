@@ -18,6 +18,10 @@ struct Drawing {
     // The markup, moved so that the box fills a rectangle.
     std::string FittedTo(const Rect& target) const;
     Bitmap Rasterise(int width, int height) const;
+    // Puts the columns from `left` on of the raster at the bitmap's size into it, before the colours of its edges are
+    // lent to the transparent pixels around them, which LendEdgeColors does.
+    void RasteriseColumns(int left, int columnCount, Bitmap& whole) const;
+    static void LendEdgeColors(Bitmap& bitmap);
 };
 
 // An element of an SVG file, be it the root or one group, with the file's view box. The palette goes over the one that
@@ -42,6 +46,11 @@ public:
     static const Drawing& DrawingOf(const Sprite& sprite) { return dynamic_cast<const DrawnSprite&>(sprite).mDrawing; }
 
     Bitmap Rasterise(int width, int height) const override { return mDrawing.Rasterise(width, height); }
+    bool MakesColumnsAlone() const override { return true; }
+    void RasteriseColumns(int left, int columnCount, Bitmap& whole) const override {
+        mDrawing.RasteriseColumns(left, columnCount, whole);
+    }
+    void FinishColumns(Bitmap& whole) const override { Drawing::LendEdgeColors(whole); }
 
 private:
     Drawing mDrawing;

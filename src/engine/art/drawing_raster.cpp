@@ -39,15 +39,9 @@ void BleedColors(Bitmap& bitmap) {
     }
 }
 
-}  // namespace
-
-Bitmap Drawing::Rasterise(int width, int height) const {
-    if (width <= 0 || height <= 0) return {};
+// The raster of a whole SVG document, as its width and height give it.
+Bitmap RasteriseDocument(const std::string& svg, int width, int height) {
     Bitmap bitmap{width, height};
-
-    // The reader always keeps a file's aspect ratio, so the stretch is written into the file.
-    const std::string svg = fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", width,
-                                        height, FittedTo({{0, 0}, {width, height}}));
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSVG_RW(stream);
     SDL_RWclose(stream);
@@ -69,8 +63,39 @@ Bitmap Drawing::Rasterise(int width, int height) const {
                           static_cast<int>(width * KPixelBytes));
         SDL_FreeSurface(surface);
     }
-    BleedColors(bitmap);
     return bitmap;
+}
+
+}  // namespace
+
+Bitmap Drawing::Rasterise(int width, int height) const {
+    if (width <= 0 || height <= 0) return {};
+    // The reader always keeps a file's aspect ratio, so the stretch is written into the file.
+    const std::string svg = fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", width,
+                                        height, FittedTo({{0, 0}, {width, height}}));
+    Bitmap bitmap = RasteriseDocument(svg, width, height);
+    LendEdgeColors(bitmap);
+    return bitmap;
+}
+
+void Drawing::RasteriseColumns(int left, int columnCount, Bitmap& whole) const {
+    const int width = whole.width;
+    const int height = whole.height;
+    if (width <= 0 || height <= 0 || columnCount <= 0) return;
+    // The reader treats a transparent pixel by its neighbours, so a column on either side is rasterised with the part.
+    // The view box keeps the whole picture's size, so that lengths in percent stay the same; it is only moved to the
+    // part, which the window of the document, cut to its left side, shows at the same scale.
+    const int first = std::max(left - 1, 0);
+    const int end = std::min(left + columnCount + 1, width);
+    const std::string svg =
+        fmt::format(R"(<svg width="{0}" height="{1}" viewBox="{2} 0 {3} {1}" preserveAspectRatio="xMinYMin slice">)"
+                    R"({4}</svg>)",
+                    end - first, height, first, width, FittedTo({{0, 0}, {width, height}}));
+    CopyColumns(RasteriseDocument(svg, end - first, height), left - first, columnCount, whole, left);
+}
+
+void Drawing::LendEdgeColors(Bitmap& bitmap) {
+    BleedColors(bitmap);
 }
 
 }  // namespace Engine

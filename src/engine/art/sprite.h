@@ -28,6 +28,12 @@ public:
 
     // The whole picture, stretched to this many pixels. Safe from any thread.
     virtual Bitmap Rasterise(int width, int height) const = 0;
+    // A large picture can be rasterised in parts at once: Rasterise gives what FinishColumns makes of a bitmap of its
+    // size into which RasteriseColumns has put all columns, whatever columns the parts have. Safe from any thread, for
+    // parts apart. Unless a sprite makes its columns alone, each part costs as much as the whole.
+    virtual bool MakesColumnsAlone() const { return false; }
+    virtual void RasteriseColumns(int left, int columnCount, Bitmap& whole) const;
+    virtual void FinishColumns(Bitmap& /*whole*/) const {}
 
 protected:
     Sprite(std::string name, Vec2 size, Edges border, bool isSmooth = false)

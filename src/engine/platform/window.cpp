@@ -33,6 +33,10 @@ Vec2 SizeThatFitsDesktop() {
     return glm::round(Screen::Size() * std::min({scales.x, scales.y, 1.0f}));
 }
 
+glm::ivec2 SizeToOpen(const ApplicationOptions& options) {
+    return options.windowSize.value_or(SizeThatFitsDesktop());
+}
+
 }  // namespace
 
 Window::Video::Video(bool isHeadless) {
@@ -67,10 +71,14 @@ void Window::Destroyer::operator()(SDL_Renderer* renderer) const {
 }
 
 Window::Window(const ApplicationOptions& options) : mVideo(options.isHeadless) {
+    // The graphics driver takes about as long to start as a large picture to rasterise, so the pictures of the first
+    // frame are rasterised meanwhile.
+    const std::unique_ptr<RenderResources> firstArt = Renderer::OrderArtAhead(SizeToOpen(options));
     const int samples = Device::Prefer().antiAliasingSamples;
     Open(options, samples);
     if (samples > 0 && (!mTarget || mRenderer->Resources().isSoftware)) Open(options, 0);
     if (!mTarget) throw EngineError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+    mRenderer->Adopt(*firstArt);
 
     if (!IsOnDesktop()) return;
     const glm::ivec2 smallest = Screen::Size() * KSmallestWindowScale;
@@ -88,7 +96,7 @@ void Window::Open(const ApplicationOptions& options, int antiAliasingSamples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, antiAliasingSamples);
 
     // Hidden at first, since SDL makes the window anew when it has chosen a renderer.
-    const glm::ivec2 size = options.windowSize.value_or(SizeThatFitsDesktop());
+    const glm::ivec2 size = SizeToOpen(options);
     mWindow.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (mWindow) mTarget.reset(SDL_CreateRenderer(mWindow.get(), -1, 0));

@@ -74,6 +74,42 @@ TEST_F(Art, ADrawingStretchesAndLendsItsColourToTransparentNeighbours) {
     EXPECT_THAT(PixelAt(bitmap, 20, 3), ElementsAre(255, 128, 0, 0));
 }
 
+// Columns side by side, of uneven widths, make the whole picture: edges, gradients in percent, strokes and what lets
+// the ground through. The columns of the reader's raster may differ by a rounding of its own along an edge.
+TEST_F(Art, ADrawingRasterisedInColumnsIsTheWholeDrawing) {
+    Write("art/test/scene.svg", R"svg(<svg viewBox="0 0 300 150">
+        <defs><linearGradient id="sky" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0%" stop-color="#204080"/>
+        <stop offset="100%" stop-color="#ffb060"/></linearGradient>
+        <radialGradient id="sun" cx="50%" cy="50%" r="50%"><stop offset="0%" stop-color="#ffffff"/>
+        <stop offset="100%" stop-color="#ff8000" stop-opacity="0"/></radialGradient></defs>
+        <rect x="10" y="5" width="280" height="120" rx="20" fill="url(#sky)"/>
+        <circle cx="150" cy="70" r="60" fill="url(#sun)"/>
+        <path d="M0 150 L95 40 L170 150 Z" fill="#103020" stroke="#80ff80" stroke-width="3"/>
+        <ellipse cx="240" cy="100" rx="70" ry="30" fill="#4060ff" opacity="0.5" transform="rotate(-15 240 100)"/>
+        </svg>)svg");
+    const SpritePtr sprite = LoadSprite("test/scene");
+    ASSERT_TRUE(sprite && sprite->MakesColumnsAlone());
+    constexpr int KWidth = 333;
+    constexpr int KHeight = 150;
+    const Bitmap whole = sprite->Rasterise(KWidth, KHeight);
+
+    Bitmap joined{KWidth, KHeight, Pixels(whole.pixels.size())};
+    for (const auto& [left, end] : {std::pair(0, 100), std::pair(100, 211), std::pair(211, KWidth)}) {
+        sprite->RasteriseColumns(left, end - left, joined);
+    }
+    sprite->FinishColumns(joined);
+
+    int largest = 0;
+    int differing = 0;
+    for (size_t index = 0; index < whole.pixels.size(); ++index) {
+        const int difference = std::abs(whole.pixels[index] - joined.pixels[index]);
+        largest = std::max(largest, difference);
+        differing += difference > 0 ? 1 : 0;
+    }
+    EXPECT_LE(largest, 3) << differing;
+    EXPECT_LE(differing, static_cast<int>(whole.pixels.size() / 1000));
+}
+
 TEST_F(Art, AnAtlasHoldsItsDerivedSprites) {
     Write("art/test/sprites.xml", R"(<Sprites>
         <Palette name="hot" main="#ff0000"/><Palette name="cold" main="#0000ff"/>

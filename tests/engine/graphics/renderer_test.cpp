@@ -47,6 +47,38 @@ public:
     mutable std::atomic<int> lastWidth = 0;
 };
 
+// Darker to the left and lighter to the right. It notes how it is rasterised, and makes its columns alone.
+class ShadedSprite final : public Engine::Sprite {
+public:
+    ShadedSprite() : Sprite("shades", {100, 100}, {}) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        ++wholes;
+        Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
+        Shade(0, width, bitmap);
+        return bitmap;
+    }
+    bool MakesColumnsAlone() const override { return true; }
+    void RasteriseColumns(int left, int columnCount, Bitmap& whole) const override {
+        ++columns;
+        Shade(left, columnCount, whole);
+    }
+
+    mutable std::atomic<int> wholes = 0;
+    mutable std::atomic<int> columns = 0;
+
+private:
+    static void Shade(int left, int columnCount, Bitmap& whole) {
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = left; x < left + columnCount; ++x) {
+                uint8_t* pixel = &whole.pixels[(y * whole.width + x) * Bitmap::KPixelBytes];
+                pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(x * 255 / (whole.width - 1));
+                pixel[Bitmap::KAlphaByte] = 255;
+            }
+        }
+    }
+};
+
 // Draws at half size, with the renderer that the parameter names.
 class RendererTest : public testing::TestWithParam<const char*> {
 protected:
@@ -282,6 +314,27 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
     mSprite->release.release();
     mApplication.Capture();
     EXPECT_EQ(mSprite->lastWidth, 540);
+}
+
+// Its art is known before the window opens, so the first frame can show it sharp: large art is rasterised meanwhile,
+// in columns on all workers at once.
+TEST_P(RendererTest, TheFirstFrameOfAWindowFindsTheArtThatWasThereBeforeIt) {
+    const auto shaded = std::make_shared<ShadedSprite>();
+    AddSprite(Vec3(0), {1080, 1920}, shaded);
+    AddSprite({0, 800, 0}, {100, 100}, mSprite);
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(mSprite->count, 1);
+    const int parts = std::min<int>(Engine::RasterWorkers::ThreadCount(), 540 / 128);
+    EXPECT_EQ(shaded->columns, parts > 1 ? parts : 0);
+    EXPECT_EQ(shaded->wholes, parts > 1 ? 0 : 1);
+    ExpectColors({{{-538, 0}, Colors::KBlack},
+                  {{-270, -500}, {0.25f, 0.25f, 0.25f}},
+                  {{0, 300}, {0.5f, 0.5f, 0.5f}},
+                  {{270, -800}, {0.75f, 0.75f, 0.75f}},
+                  {{538, 0}, Colors::KWhite}});
 }
 
 TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {

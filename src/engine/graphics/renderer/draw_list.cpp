@@ -1,7 +1,10 @@
 #include "engine/graphics/renderer/draw_list.h"
 
+#include <SDL_hints.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -48,6 +51,16 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 }  // namespace
 
 bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
+    constexpr std::string_view KSoftware = "software";
+    if (!renderer) {
+        const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (wanted && *wanted) return wanted != KSoftware;
+        SDL_RendererInfo driver;
+        for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+            if (SDL_GetRenderDriverInfo(index, &driver) == 0 && driver.name != KSoftware) return true;
+        }
+        return false;
+    }
     const bool isSupported = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlendMode()) == 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     return isSupported;

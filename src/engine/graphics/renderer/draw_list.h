@@ -27,7 +27,8 @@ public:
         std::vector<int> indices;
     };
 
-    // Whether a renderer can blend premultiplied colours; the software renderer cannot.
+    // Whether a renderer can blend premultiplied colours; the software renderer cannot. Without a renderer, whether
+    // the one that SDL would make now is likely to.
     static bool CanPremultiply(SDL_Renderer* renderer);
 
     explicit DrawList(bool premultiplies) : mPremultiplies(premultiplies) {}

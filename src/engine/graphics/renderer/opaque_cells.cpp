@@ -9,11 +9,17 @@ OpaqueCells::OpaqueCells(const Bitmap& bitmap)
     : mPixels(bitmap.width, bitmap.height), mCellPixels((glm::max(mPixels, 1) + KCellsPerSide - 1) / KCellsPerSide) {
     if (bitmap.pixels.empty()) return;
     mCells.set();
+    // A large picture is read whenever it goes up, so a cell's row of pixels is looked at only while the cell is
+    // opaque.
     for (int y = 0; y < bitmap.height; ++y) {
-        const uint8_t* pixel = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
-        for (int x = 0; x < bitmap.width; ++x, pixel += Bitmap::KPixelBytes) {
-            if (pixel[Bitmap::KAlphaByte] != UINT8_MAX)
-                mCells.reset(y / mCellPixels.y * KCellsPerSide + x / mCellPixels.x);
+        const uint8_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
+        const int cellRow = y / mCellPixels.y * KCellsPerSide;
+        for (int first = 0, column = 0; first < bitmap.width; first += mCellPixels.x, ++column) {
+            if (!mCells.test(cellRow + column)) continue;
+            const int end = std::min(first + mCellPixels.x, bitmap.width);
+            uint8_t alphas = UINT8_MAX;
+            for (int x = first; x < end; ++x) alphas &= row[x * Bitmap::KPixelBytes + Bitmap::KAlphaByte];
+            if (alphas != UINT8_MAX) mCells.reset(cellRow + column);
         }
     }
 }

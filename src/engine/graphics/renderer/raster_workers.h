@@ -16,14 +16,23 @@ class RasterWorkers {
 public:
     ~RasterWorkers();
 
-    std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job);
+    // How many threads there are once jobs have come.
+    static unsigned ThreadCount();
+
+    // A job that a frame waits for goes before the others.
+    std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job, bool isAwaited = false);
 
 private:
+    struct Job {
+        std::packaged_task<Bitmap()> task;
+        bool isAwaited;
+    };
+
     void Work();
 
     std::mutex mMutex;
     std::condition_variable mWakeUp;
-    std::deque<std::packaged_task<Bitmap()>> mJobs;
+    std::deque<Job> mJobs;
     bool mIsEnding = false;
     std::vector<std::jthread> mThreads;
 };

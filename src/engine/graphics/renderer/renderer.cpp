@@ -70,22 +70,30 @@ void Renderer::DrawExactFrame() {
     Submit();
 }
 
+std::unique_ptr<RenderResources> Renderer::OrderArtAhead(Vec2 windowSize) {
+    auto ahead = std::make_unique<RenderResources>(nullptr);
+    Paint(*ahead, Viewport::Letterboxed(windowSize));
+    return ahead;
+}
+
 void Renderer::Gather(bool isExact) {
     mResources.drawList.Clear();
     mResources.pages.BeginFrame();
     mResources.sprites.BeginFrame(isExact);
+    Paint(mResources, CurrentViewport());
+}
 
-    const Viewport viewport = CurrentViewport();
+void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
     for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
         if (placed.surroundings.alpha <= 0) continue;
-        ScenePainter painter(mResources, viewport, placed.surroundings, &placed.graphic->GetNode());
+        ScenePainter painter(resources, viewport, placed.surroundings, &placed.graphic->GetNode());
         Guarded([&] { placed.graphic->Draw(painter); });
     }
 
     OverlayPictures overlay;
     World::Current().DrawOverlay(overlay);
-    Guarded([&] { overlay.PaintAll(mResources, viewport); });
-    mResources.drawList.Finish();
+    Guarded([&] { overlay.PaintAll(resources, viewport); });
+    resources.drawList.Finish();
 }
 
 void Renderer::Submit() {

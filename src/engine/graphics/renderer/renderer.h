@@ -11,6 +11,11 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* target) : mTarget(target), mResources(target), mPicture(target) {}
 
+    // Orders the rasters that the current world's next frame wants in a window of that size, before the window can
+    // draw: a graphics driver takes about as long to start as a large picture to rasterise. A renderer adopts them.
+    static std::unique_ptr<RenderResources> OrderArtAhead(Vec2 windowSize);
+    void Adopt(RenderResources& ahead) { mResources.sprites.Adopt(ahead.sprites); }
+
     // With whatever art is ready.
     void DrawFrame();
     // Waits until all art of the frame has its full resolution, and puts the frame on the window even if it shows
@@ -37,6 +42,8 @@ public:
     void Gather(bool isExact = false);
 
 private:
+    // Fills the draw list with what the graphics of the world draw.
+    static void Paint(RenderResources& resources, const Viewport& viewport);
     void Submit();
 
     SDL_Renderer* mTarget;

@@ -60,11 +60,14 @@ Vec2 Viewport::ToScreen(Vec2 windowPoint) const {
 }
 
 RenderResources::RenderResources(SDL_Renderer* renderer)
-    : isSoftware(!DrawList::CanPremultiply(renderer)),
+    : ordersAhead(!renderer),
+      isSoftware(!DrawList::CanPremultiply(renderer)),
       pages(renderer),
       sprites(pages, !isSoftware),
       glyphs(pages, !isSoftware),
-      drawList(!isSoftware) {}
+      drawList(!isSoftware) {
+    if (ordersAhead) sprites.BeginOrderingAhead();
+}
 
 ScenePainter::ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
                            const Node* node)
@@ -152,6 +155,7 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
 
 std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, const Space& space,
                                                         std::span<const Vertex> corners) {
+    if (mResources.ordersAhead && !paint.sprite) return std::nullopt;
     if (!paint.sprite) {
         const TexturePage* current = mResources.drawList.CurrentPage();
         const TexturePage& page = current ? *current : mResources.pages.AnyPage();
@@ -177,6 +181,8 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
 }
 
 void ScenePainter::DrawGlyph(const Glyph& glyph) {
+    // Glyphs are small, and made on the spot.
+    if (mResources.ordersAhead) return;
     const Vec2 middle = glyph.pen + glyph.fontSize * 0.4f;
     const float reach = glyph.fontSize * 0.8f + glyph.outline;
     if (IsHidden(Projected(mLocal.projection, MakeQuad({middle - reach, middle + reach}, {}, glyph.color)))) return;

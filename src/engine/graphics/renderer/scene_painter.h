@@ -19,10 +19,12 @@ struct Viewport {
     Vec2 ToScreen(Vec2 windowPoint) const;
 };
 
-// All that lasts from frame to frame in drawing.
+// All that lasts from frame to frame in drawing. Without a renderer, a frame only orders the rasters of its sprites, as
+// the renderer that is likely to come wants them, and draws nothing.
 struct RenderResources {
     explicit RenderResources(SDL_Renderer* renderer);
 
+    bool ordersAhead;
     bool isSoftware;
     // Off, everything is blended and drawn even where it is covered, which looks the same; for tests.
     bool skipsHiddenFill = true;

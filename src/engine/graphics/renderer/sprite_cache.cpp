@@ -1,7 +1,9 @@
 #include "engine/graphics/renderer/sprite_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -18,6 +20,8 @@ constexpr int KPreviewSide = 128;
 constexpr int KFramesToSettle = 3;
 // A stand-in within this factor of the wanted size is not noticed in motion.
 constexpr float KGoodMismatch = 1.6f;
+// A raster that is made in parts gives each at least this many columns.
+constexpr int KFewestColumnsOfAPart = 128;
 
 void Desaturate(Bitmap& bitmap) {
     uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
@@ -33,6 +37,32 @@ Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     TexturePages::Prepare(bitmap, premultiplies);
     return bitmap;
 }
+
+// A raster made in parts at once, put together by whichever part is done last.
+struct Assembly {
+    std::shared_ptr<const Sprite> sprite;
+    bool isGrey = false;
+    bool premultiplies = false;
+    glm::ivec2 size{0};
+    // Made by the first part to come, off the frame.
+    std::once_flag isMade;
+    Bitmap whole;
+    std::atomic<int> partsLeft = 0;
+    std::atomic<bool> hasFailed = false;
+    std::promise<Bitmap> done;
+
+    void MakeColumns(int left, int columnCount) try {
+        std::call_once(isMade, [this] { whole = {size.x, size.y, Pixels(Bitmap::KPixelBytes * size.x * size.y)}; });
+        sprite->RasteriseColumns(left, columnCount, whole);
+        if (--partsLeft > 0 || hasFailed) return;
+        sprite->FinishColumns(whole);
+        if (isGrey) Desaturate(whole);
+        TexturePages::Prepare(whole, premultiplies);
+        done.set_value(std::move(whole));
+    } catch (...) {
+        if (!hasFailed.exchange(true)) done.set_exception(std::current_exception());
+    }
+};
 
 // The factor, at least 1, by which two sizes differ.
 float Mismatch(Vec2 one, Vec2 other) {
@@ -52,7 +82,9 @@ void SpriteCache::BeginFrame(bool isExact) {
     mStandIns = 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
-        if (!isExact && std::chrono::steady_clock::now() - start > KRasterTimeOfFrame) return false;
+        const bool hasTime =
+            isExact || order.isAwaited || std::chrono::steady_clock::now() - start <= KRasterTimeOfFrame;
+        if (!hasTime) return false;
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
@@ -63,6 +95,15 @@ void SpriteCache::BeginFrame(bool isExact) {
         return true;
     });
     ForgetUnused();
+}
+
+void SpriteCache::Adopt(SpriteCache& ahead) {
+    if (!mEntries.empty() || !mOrders.empty()) return;
+    // The workers come along even with rasters that are of no use here, so that none waits for them to end.
+    std::swap(mWorkers, ahead.mWorkers);
+    if (ahead.mPremultiplies != mPremultiplies) return;
+    mEntries = std::move(ahead.mEntries);
+    mOrders = std::move(ahead.mOrders);
 }
 
 void SpriteCache::WaitForWorkers() {
@@ -83,6 +124,11 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     Entry& entry = mEntries[&sprite];
     if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
+    if (mIsAhead) {
+        if (!raster->isOrdered && !raster->tile.IsThere() && !IsHeldBack(*raster))
+            OrderFromWorker(sprite, raster, true);
+        return nullptr;
+    }
     if (raster->tile.IsStaying()) return &raster->tile;
 
     // A picture that the last frame drew, and which lost its place to others since, is made again at once.
@@ -119,13 +165,17 @@ Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
 bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const {
     if (raster.isOrdered) return false;
     if (mIsExact) return true;
-    // Two of them at once would both be held before either could go into a texture.
-    const auto isLarge = [](glm::ivec2 size) { return size.x * size.y > KLargeArea; };
-    const auto isLargeOrder = [&](const Order& order) { return isLarge(order.raster->size); };
-    if (isLarge(raster.size) && std::ranges::any_of(mOrders, isLargeOrder)) return false;
+    if (IsHeldBack(raster)) return false;
     if (raster.framesWanted >= KFramesToSettle) return true;
     if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
     return std::ranges::none_of(entry.rasters, &Raster::isOrdered);
+}
+
+// Two of them at once would both be held before either could go into a texture.
+bool SpriteCache::IsHeldBack(const Raster& raster) const {
+    const auto isLarge = [](glm::ivec2 size) { return size.x * size.y > KLargeArea; };
+    const auto isLargeOrder = [&](const Order& order) { return isLarge(order.raster->size); };
+    return isLarge(raster.size) && std::ranges::any_of(mOrders, isLargeOrder);
 }
 
 bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
@@ -140,12 +190,36 @@ Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
     return &raster.tile;
 }
 
-void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster) {
-    std::packaged_task<Bitmap()> job(
-        [kept = sprite.shared_from_this(), size = raster->size, isGrey = raster->isGrey,
-         premultiplies = mPremultiplies] { return RasteriseForPage(*kept, size, isGrey, premultiplies); });
-    mOrders.push_back({raster, mWorkers.Submit(std::move(job))});
+void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster, bool isAwaited) {
     raster->isOrdered = true;
+    const glm::ivec2 size = raster->size;
+    const int partCount = std::min<int>(RasterWorkers::ThreadCount(), size.x / KFewestColumnsOfAPart);
+    if (!isAwaited || !sprite.MakesColumnsAlone() || size.x * size.y <= KLargestAreaMadeNow || partCount < 2) {
+        std::packaged_task<Bitmap()> job(
+            [kept = sprite.shared_from_this(), size, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
+                return RasteriseForPage(*kept, size, isGrey, premultiplies);
+            });
+        mOrders.push_back({raster, mWorkers->Submit(std::move(job), isAwaited), isAwaited});
+        return;
+    }
+
+    const auto assembly = std::make_shared<Assembly>();
+    assembly->sprite = sprite.shared_from_this();
+    assembly->isGrey = raster->isGrey;
+    assembly->premultiplies = mPremultiplies;
+    assembly->size = size;
+    assembly->partsLeft = partCount;
+    mOrders.push_back({raster, assembly->done.get_future(), true});
+    for (int part = 0; part < partCount; ++part) {
+        const int left = size.x * part / partCount;
+        const int columnCount = size.x * (part + 1) / partCount - left;
+        std::packaged_task<Bitmap()> job([assembly, left, columnCount] {
+            assembly->MakeColumns(left, columnCount);
+            return Bitmap{};
+        });
+        // The whole raster is awaited through the assembly.
+        static_cast<void>(mWorkers->Submit(std::move(job), true));
+    }
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <list>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/graphics/renderer/raster_workers.h"
@@ -18,6 +19,12 @@ public:
 
     // Takes in what the workers have finished. In an exact frame every size that is wanted is ordered at once.
     void BeginFrame(bool isExact);
+    // From now on every size that is wanted is ordered, at once and in parts on all workers where it is large, and
+    // nothing is shown: for the first frame, whose art is known before there is a window to draw it in.
+    void BeginOrderingAhead() { mIsAhead = true; }
+    // Takes over what a cache that ordered ahead has ordered, if this one has none of its own yet and the rasters are
+    // prepared for the same blending. The one large picture at a time that is held in memory is kept to there too.
+    void Adopt(SpriteCache& ahead);
     void WaitForWorkers();
     // Whether rasters are under way.
     bool HasWork() const { return !mOrders.empty(); }
@@ -46,26 +53,30 @@ private:
     struct Order {
         std::shared_ptr<Raster> raster;
         std::future<Bitmap> bitmap;
+        bool isAwaited = false;
     };
 
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
     static Tile* NearestTile(Entry& entry, const Raster& wanted);
 
     bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const;
+    bool IsHeldBack(const Raster& raster) const;
     bool MayMakeNow(glm::ivec2 size) const;
     Tile* MakeNow(const Sprite& sprite, Raster& raster);
-    void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster);
+    // A raster that a frame waits for goes before the others, and a large one in parts on all workers.
+    void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster, bool isAwaited = false);
     void ForgetUnused();
 
     TexturePages& mPages;
     bool mPremultiplies;
     bool mIsExact = false;
+    bool mIsAhead = false;
     std::chrono::steady_clock::duration mTimeSpent{};
     int64_t mRastersMade = 0;
     int mStandIns = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;
-    RasterWorkers mWorkers;
+    std::unique_ptr<RasterWorkers> mWorkers = std::make_unique<RasterWorkers>();
 };
 
 }  // namespace Engine
