@@ -37,6 +37,7 @@ void GridManager::OnFirstFrame() {
 
     mStartTimeSeconds = Time::Now();
     if (!mHp) XDebug::LogError("mHp is null");
+    PrepareGuidance();
     SetOptState(TOptState::EIdle);
 }
 

@@ -3,9 +3,11 @@
 #include <glm/trigonometric.hpp>
 
 #include <cmath>
+#include <utility>
 
 #include "battle/board/grid_manager.h"
 #include "data/x_game_const.h"
+#include "engine/graphics/ready_art.h"
 #include "framework/framework.h"
 #include "player/xrole.h"
 
@@ -95,12 +97,17 @@ void GridManager::ShowNextHint() {
     }
 }
 
+// The hand is made with the board, hidden, so that its art is ready by the time the first hint shows.
+void GridManager::PrepareGuidance() {
+    mGuidance = GameObjPool::instance()->Pool<Engine::Skeleton>("Prefabs/Battle/SkeletonPrefab/Guidance", &GetNode());
+    mGuidance->SetActive(false);
+    Engine::KeepArtReady(mGuidance->GetNode());
+}
+
+// At its first use the hand comes in front of what the board holds by then, as if it were made only now.
 Node& GridManager::GuidanceNode() {
-    if (!mGuidance) {
-        mGuidance =
-            GameObjPool::instance()->Pool<Engine::Skeleton>("Prefabs/Battle/SkeletonPrefab/Guidance", &GetNode());
-        mGuidance->SetActive(false);
-    }
+    if (!mGuidance) PrepareGuidance();
+    if (!std::exchange(mIsGuidanceUsed, true)) mGuidance->GetNode().SetAsLastSibling();
     return mGuidance->GetNode();
 }
 

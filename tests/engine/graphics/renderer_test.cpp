@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/graphics/pictures.h"
+#include "engine/graphics/ready_art.h"
 #include "engine/platform/window.h"
 
 namespace {
@@ -279,6 +280,39 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
     mSprite->release.release();
     mApplication.Capture();
     EXPECT_EQ(mSprite->lastWidth, 540);
+}
+
+TEST_P(RendererTest, ArtKeptReadyIsMadeWhileHiddenAndShowsAtItsSizeAtOnce) {
+    const Ref<Node> hint = Node::Create("hint", mCanvas);
+    AddSprite(Vec3(0), {600, 600}, mSprite)->GetNode().SetParent(hint, Engine::TKeep::ELocal);
+    hint->SetActive(false);
+    Engine::KeepArtReady(*hint);
+    // Art kept ready waits for its parent to show, as in a pool.
+    const Ref<Node> pooled = Node::Create("pooled");
+    pooled->SetActive(false);
+    const Ref<Node> inPool = Node::Create("hint in pool", pooled);
+    const auto other = std::make_shared<HalvedSprite>();
+    AddSprite(Vec3(0), {600, 600}, other)->GetNode().SetParent(inPool, Engine::TKeep::ELocal);
+    inPool->SetActive(false);
+    Engine::KeepArtReady(*inPool);
+
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_TRUE(GetRenderer().Resources().drawList.Calls().empty());
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(mSprite->count, 1);
+    EXPECT_EQ(mSprite->lastWidth, 300);
+    EXPECT_EQ(other->count, 0);
+
+    const int64_t rasters = sprites.RastersMade();
+    hint->SetActive(true);
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(sprites.RastersMade(), rasters);
+    ExpectColors({{{-100, 0}, Colors::KRed}, {{100, 0}, Colors::KBlue}});
+    EXPECT_EQ(mSprite->count, 1);
 }
 
 TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {

@@ -79,9 +79,14 @@ void SpriteCache::ForgetUnused() {
                   [](const auto& pair) { return pair.second.sprite.expired() || pair.second.rasters.empty(); });
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
     Entry& entry = mEntries[&sprite];
     if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
+    return entry;
+}
+
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+    Entry& entry = EntryOf(sprite);
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
     if (raster->tile.IsStaying()) return &raster->tile;
 
@@ -97,6 +102,16 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     Tile* const shown = needsPreview ? MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey)) : standIn;
     if (shown != &raster->tile) ++mStandIns;
     return shown;
+}
+
+Tile* SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+    Entry& entry = EntryOf(sprite);
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
+    if (raster->tile.IsStaying()) return &raster->tile;
+    // Made on a worker even when small, since the frame's own pictures come first.
+    raster->lastWanted = mPages.Frame();
+    if (IsDue(entry, *raster, nullptr)) OrderFromWorker(sprite, raster);
+    return raster->tile.IsThere() ? &raster->tile : nullptr;
 }
 
 std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {

@@ -24,6 +24,9 @@ public:
 
     // None while there is nothing to show. Good until the next call.
     Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+    // The same for a picture that is not shown yet but will be: its raster is ordered, and no stand-in is made or
+    // counted. None until the raster is there.
+    Tile* Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey);
 
     // How many rasters have been made so far, here or on the workers.
     int64_t RastersMade() const { return mRastersMade; }
@@ -48,6 +51,7 @@ private:
         std::future<Bitmap> bitmap;
     };
 
+    Entry& EntryOf(const Sprite& sprite);
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
     static Tile* NearestTile(Entry& entry, const Raster& wanted);
 
