@@ -478,6 +478,45 @@ TEST_P(RendererTest, AFrameDrawnWhereItDiffersLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_P(RendererTest, AFrameWhosePicturesChangeTheirOrderLooksAsIfDrawnWhole) {
+    AddSprite({1, 3, 0}, {801, 1201}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
+    std::vector<Ref<Image>> row;
+    for (int index = 0; index < 8; ++index) {
+        const Color color{0.1f * index, 0.3f, 1 - 0.1f * index, 0.6f};
+        row.push_back(AddImage(mCanvas, {-350 + 100 * index, 40.0f * index - 100, 0}, {160, 160}, color));
+    }
+    Ref<Image> added;
+    const auto nudge = [](const Ref<Image>& image) {
+        image->GetNode().SetLocalPosition(image->GetNode().LocalPosition() + Vec3(13, -7, 0));
+    };
+    const std::function<void()> changes[] = {
+        // The first and the last move, and those between them stay.
+        [&] {
+            nudge(row.front());
+            nudge(row.back());
+        },
+        // Most of them move up in the order, as many as before.
+        [&] { row.front()->GetNode().SetAsLastSibling(); },
+        // One more comes between them, and goes again.
+        [&] {
+            added = AddImage(mCanvas, {30, 30, 0}, {90, 300}, Colors::KGreen);
+            added->GetNode().SetSiblingIndex(row[4]->GetNode().SiblingIndex());
+        },
+        [&] { added->GetNode().DestroyAtOnce(); },
+        // Two swap places, and one moves.
+        [&] { row[2]->GetNode().SetSiblingIndex(row[5]->GetNode().SiblingIndex()); },
+        [&] { nudge(row[6]); },
+    };
+    // The first is drawn whole on the window, and the second puts it into the kept picture.
+    GetRenderer().DrawExactFrame();
+    GetRenderer().DrawExactFrame();
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        changes[change]();
+        GetRenderer().DrawExactFrame();
+        EXPECT_LE(LargestDifference(GetRenderer().ReadScreen(), DrawnOnWindow()), 1) << "after change " << change;
+    }
+}
+
 TEST_P(RendererTest, AFrameThatShowsNothingNewIsNeitherDrawnNorPresented) {
     const Ref<Image> image = AddSprite(Vec3(0), {200, 200}, mSprite);
     Engine::Window& window = mApplication.GetWindow();
