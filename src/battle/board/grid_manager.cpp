@@ -37,7 +37,6 @@ void GridManager::OnFirstFrame() {
 
     mStartTimeSeconds = Time::Now();
     if (!mHp) XDebug::LogError("mHp is null");
-    PrepareGuidance();
     SetOptState(TOptState::EIdle);
 }
 

@@ -77,6 +77,7 @@ void GridManager::_TryMakeIndicate(const OneGrid& grid, const OneGrid* partner, 
 
 void GridManager::UpdateIndicator(double now) {
     constexpr float KHintTime = 1.8f;
+    if (!IsShowGuidance()) PrepareGuidance();
     if (!IsShowGuidance() && now > mLastRefreshIndicator + XGameConst::KIndicatorInterval()) {
         ShowNextHint();
         mLastRefreshIndicator = now;
@@ -97,11 +98,15 @@ void GridManager::ShowNextHint() {
     }
 }
 
-// The hand is made with the board, hidden, so that its art is ready by the time the first hint shows.
+// While a hint may come, the hidden hand has its art made and kept, so that it is sharp in the frame that it shows.
+// Between turns its texture room goes to the art of the cascades.
 void GridManager::PrepareGuidance() {
-    mGuidance = GameObjPool::instance()->Pool<Engine::Skeleton>("Prefabs/Battle/SkeletonPrefab/Guidance", &GetNode());
-    mGuidance->SetActive(false);
-    Engine::KeepArtReady(mGuidance->GetNode());
+    if (!mGuidance) {
+        mGuidance =
+            GameObjPool::instance()->Pool<Engine::Skeleton>("Prefabs/Battle/SkeletonPrefab/Guidance", &GetNode());
+        mGuidance->SetActive(false);
+    }
+    Engine::MakeArtReady(mGuidance->GetNode());
 }
 
 // At its first use the hand comes in front of what the board holds by then, as if it were made only now.

@@ -32,7 +32,7 @@ public:
     // graphic puts its own colour into the corners.
     virtual void Draw(Painter& painter) = 0;
     // Every picture that it can show, at the size at which it shows it, for art that is made ready before it shows
-    // (KeepArtReady). What it draws at the moment, unless overridden.
+    // (MakeArtReady). What it draws at the moment, unless overridden.
     virtual void DrawAllArt(Painter& painter) { Draw(painter); }
 
     void ListFields(Fields& fields) override;

@@ -1,11 +1,12 @@
 #include "engine/graphics/ready_art.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
 
-std::vector<Ref<const Node>>& KeptReady() {
+std::vector<Ref<const Node>>& AskedFor() {
     static std::vector<Ref<const Node>> sNodes;
     return sNodes;
 }
@@ -19,15 +20,16 @@ void CollectGraphics(const Node& node, std::vector<Graphic*>& into) {
 
 }  // namespace
 
-void KeepArtReady(const Node& node) {
-    std::erase_if(KeptReady(), [](const Ref<const Node>& kept) { return !kept; });
-    KeptReady().emplace_back(&node);
+void MakeArtReady(const Node& node) {
+    std::vector<Ref<const Node>>& asked = AskedFor();
+    if (std::ranges::none_of(asked, [&](const Ref<const Node>& other) { return other.Get() == &node; }))
+        asked.emplace_back(&node);
 }
 
-std::vector<Graphic*> GraphicsToMakeReady() {
+std::vector<Graphic*> TakeGraphicsToMakeReady() {
     std::vector<Graphic*> graphics;
-    for (const Ref<const Node>& kept : KeptReady()) {
-        const Node* node = kept.Get();
+    for (const Ref<const Node>& asked : std::exchange(AskedFor(), {})) {
+        const Node* node = asked.Get();
         const bool isHidden = node && !node->IsActiveInHierarchy();
         if (isHidden && node->Parent() && node->Parent()->IsActiveInHierarchy()) CollectGraphics(*node, graphics);
     }

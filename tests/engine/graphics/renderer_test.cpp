@@ -282,26 +282,29 @@ TEST_P(RendererTest, AFrameShowsAPreviewWhileLargeArtIsMade) {
     EXPECT_EQ(mSprite->lastWidth, 540);
 }
 
-TEST_P(RendererTest, ArtKeptReadyIsMadeWhileHiddenAndShowsAtItsSizeAtOnce) {
+TEST_P(RendererTest, ArtMadeReadyWhileHiddenShowsAtItsSizeAtOnce) {
     const Ref<Node> hint = Node::Create("hint", mCanvas);
     AddSprite(Vec3(0), {600, 600}, mSprite)->GetNode().SetParent(hint, Engine::TKeep::ELocal);
     hint->SetActive(false);
-    Engine::KeepArtReady(*hint);
-    // Art kept ready waits for its parent to show, as in a pool.
+    // Art made ready waits for its parent to show, as in a pool.
     const Ref<Node> pooled = Node::Create("pooled");
     pooled->SetActive(false);
     const Ref<Node> inPool = Node::Create("hint in pool", pooled);
     const auto other = std::make_shared<HalvedSprite>();
     AddSprite(Vec3(0), {600, 600}, other)->GetNode().SetParent(inPool, Engine::TKeep::ELocal);
     inPool->SetActive(false);
-    Engine::KeepArtReady(*inPool);
 
     Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
-    GetRenderer().DrawFrame();
+    const auto drawFrame = [&] {
+        Engine::MakeArtReady(*hint);
+        Engine::MakeArtReady(*inPool);
+        GetRenderer().DrawFrame();
+    };
+    drawFrame();
     EXPECT_EQ(sprites.StandInsOfFrame(), 0);
     EXPECT_TRUE(GetRenderer().Resources().drawList.Calls().empty());
     sprites.WaitForWorkers();
-    GetRenderer().DrawFrame();
+    drawFrame();
     EXPECT_EQ(mSprite->count, 1);
     EXPECT_EQ(mSprite->lastWidth, 300);
     EXPECT_EQ(other->count, 0);

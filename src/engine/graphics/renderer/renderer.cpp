@@ -83,7 +83,7 @@ void Renderer::Gather(bool isExact) {
         Guarded([&] { placed.graphic->Draw(painter); });
     }
 
-    for (Graphic* graphic : GraphicsToMakeReady()) {
+    for (Graphic* graphic : TakeGraphicsToMakeReady()) {
         const std::optional<Surroundings> surroundings = SurroundingsOf(graphic->GetNode());
         if (!surroundings) continue;
         ScenePainter painter(mResources, viewport, *surroundings, &graphic->GetNode(), ScenePainter::TPurpose::EReady);
