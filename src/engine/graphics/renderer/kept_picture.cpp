@@ -342,7 +342,7 @@ void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region, bool 
             indices.clear();
             for (int triangle = mFirstTriangleOfCall[callIndex]; triangle < mFirstTriangleOfCall[callIndex + 1];
                  ++triangle) {
-                if (!mTriangles[triangle].pixels.Overlaps(region)) continue;
+                if (!mPixelsOfTriangles[triangle].Overlaps(region)) continue;
                 const auto first = call.indices.begin() + 3 * (triangle - mFirstTriangleOfCall[callIndex]);
                 indices.insert(indices.end(), first, first + 3);
             }
@@ -381,7 +381,8 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
         mIsTurned.assign(list.Calls().size(), false);
         // Once for all the regions.
         if (mIsTextureCurrent) {
-            for (Triangle& triangle : mTriangles) triangle.pixels = PixelsOf(triangle.corners);
+            mPixelsOfTriangles.clear();
+            for (const Triangle& triangle : mTriangles) mPixelsOfTriangles.push_back(PixelsOf(triangle.corners));
         }
         SDL_SetRenderTarget(mRenderer, mTexture);
         if (mIsTextureCurrent) {

@@ -65,8 +65,6 @@ private:
         const TexturePage* page;
         SDL_BlendMode blendMode;
         std::array<SDL_Vertex, 3> corners;
-        // Every pixel that it can touch, worked out from its corners where regions are drawn.
-        Box pixels{};
 
         bool operator==(const Triangle& other) const;
     };
@@ -99,6 +97,8 @@ private:
     std::optional<Look> mLook;
     std::vector<Triangle> mTriangles;
     std::vector<Triangle> mNewTriangles;
+    // Of the kept triangles, every pixel that each can touch, worked out where regions are drawn.
+    std::vector<Box> mPixelsOfTriangles;
     std::vector<int> mFirstTriangleOfCall;                    // Of the new triangles, for each call and one beyond.
     std::vector<std::vector<SDL_Vertex>> mVerticesOnTexture;  // Of each call.
     std::vector<bool> mIsTurned;                              // Of each call, in this frame.
