@@ -178,8 +178,11 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
 
     const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
     const glm::ivec2 size = RasterSize(rastered, paint.blend);
-    Tile* tile = mPurpose == TPurpose::EReady ? mResources.sprites.Ready(*paint.sprite, size, paint.isGrey)
-                                              : mResources.sprites.Find(*paint.sprite, size, paint.isGrey);
+    if (mPurpose == TPurpose::EReady) {
+        mResources.sprites.Ready(*paint.sprite, size, paint.isGrey);
+        return std::nullopt;
+    }
+    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
                 : std::nullopt;
 }
@@ -187,9 +190,9 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
 void ScenePainter::DrawGlyph(const Glyph& glyph) {
     const Vec2 middle = glyph.pen + glyph.fontSize * 0.4f;
     const float reach = glyph.fontSize * 0.8f + glyph.outline;
-    const bool isReady = mPurpose == TPurpose::EReady;
-    if (!isReady && IsHidden(Projected(mLocal.projection, MakeQuad({middle - reach, middle + reach}, {}, glyph.color))))
-        return;
+    // Glyphs are small, and made on the spot.
+    if (mPurpose == TPurpose::EReady) return;
+    if (IsHidden(Projected(mLocal.projection, MakeQuad({middle - reach, middle + reach}, {}, glyph.color)))) return;
 
     const Vec3 pen = mLocal.projection * Vec4(glyph.pen, 0, 1);
     const float pixelsPerUnit = PixelsPerUnit(mLocal, pen.z, KGlyphStepsPerDoubling);
@@ -197,10 +200,6 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
     GlyphCache::Raster& raster =
         mResources.glyphs.Find(glyph.code, glyph.isBold, glyph.fontSize * pixelsPerUnit, glyph.outline * pixelsPerUnit);
     if (raster.box.IsEmpty()) return;
-    if (isReady) {
-        if (raster.tile.IsThere()) mResources.pages.Use(raster.tile);
-        return;
-    }
 
     const Rect box{glyph.pen + raster.box.min * glyph.fontSize, glyph.pen + raster.box.max * glyph.fontSize};
     Quad quad = Projected(mLocal.projection, MakeQuad(box, {{0, 0}, {1, 1}}, glyph.color));

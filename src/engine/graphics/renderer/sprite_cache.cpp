@@ -104,14 +104,15 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     return shown;
 }
 
-Tile* SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     Entry& entry = EntryOf(sprite);
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
-    if (raster->tile.IsStaying()) return &raster->tile;
-    // Made on a worker even when small, since the frame's own pictures come first.
     raster->lastWanted = mPages.Frame();
-    if (IsDue(entry, *raster, nullptr)) OrderFromWorker(sprite, raster);
-    return raster->tile.IsThere() ? &raster->tile : nullptr;
+    // Once, so that it never takes back, frame after frame, the room that pictures on screen took from it. On a worker
+    // even when small, since the frame's own pictures come first.
+    if (raster->tile.IsStaying() || raster->isMadeAhead || !IsDue(entry, *raster, nullptr)) return;
+    OrderFromWorker(sprite, raster);
+    raster->isMadeAhead = true;
 }
 
 std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {
