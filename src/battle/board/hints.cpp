@@ -98,8 +98,8 @@ void GridManager::ShowNextHint() {
     }
 }
 
-// While a hint may come, the hidden hand has its art made and kept, so that it is sharp in the frame that it shows.
-// Between turns its texture room goes to the art of the cascades.
+// While a hint may come, from the first turn behind the battle's entrance, the hidden hand has its art made, so that
+// it is sharp in the frame that it shows.
 void GridManager::PrepareGuidance() {
     if (!mGuidance) {
         mGuidance =
