@@ -210,6 +210,7 @@ private:
                           GridXY dest);
     void UpdateIndicator(double now);
     void ShowNextHint();
+    void PrepareGuidance();
     Node& GuidanceNode();
     void ShowGuidance(const OneGrid& from, Vec3 target);
     void HideGuidance();
@@ -273,6 +274,8 @@ private:
     // The hint. The wait for the next one counts from mLastRefreshIndicator.
     double mLastRefreshIndicator = 0;
     Ref<Engine::Skeleton> mGuidance;
+    // Whether the hand has been used, and so taken its place among the board's children.
+    bool mIsGuidanceUsed = false;
 };
 
 inline bool Contains(const GridList& cells, const OneGrid* cell) {

@@ -3,9 +3,11 @@
 #include <glm/trigonometric.hpp>
 
 #include <cmath>
+#include <utility>
 
 #include "battle/board/grid_manager.h"
 #include "data/x_game_const.h"
+#include "engine/graphics/ready_art.h"
 #include "framework/framework.h"
 #include "player/xrole.h"
 
@@ -75,6 +77,7 @@ void GridManager::_TryMakeIndicate(const OneGrid& grid, const OneGrid* partner, 
 
 void GridManager::UpdateIndicator(double now) {
     constexpr float KHintTime = 1.8f;
+    if (!IsShowGuidance()) PrepareGuidance();
     if (!IsShowGuidance() && now > mLastRefreshIndicator + XGameConst::KIndicatorInterval()) {
         ShowNextHint();
         mLastRefreshIndicator = now;
@@ -95,12 +98,21 @@ void GridManager::ShowNextHint() {
     }
 }
 
-Node& GridManager::GuidanceNode() {
+// While a hint may come, from the first turn behind the battle's entrance, the hidden hand has its art made, so that
+// it is sharp in the frame that it shows.
+void GridManager::PrepareGuidance() {
     if (!mGuidance) {
         mGuidance =
             GameObjPool::instance()->Pool<Engine::Skeleton>("Prefabs/Battle/SkeletonPrefab/Guidance", &GetNode());
         mGuidance->SetActive(false);
     }
+    Engine::MakeArtReady(mGuidance->GetNode());
+}
+
+// At its first use the hand comes in front of what the board holds by then, as if it were made only now.
+Node& GridManager::GuidanceNode() {
+    if (!mGuidance) PrepareGuidance();
+    if (!std::exchange(mIsGuidanceUsed, true)) mGuidance->GetNode().SetAsLastSibling();
     return mGuidance->GetNode();
 }
 

@@ -1,5 +1,8 @@
 #include "engine/animation/skeleton.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_transform_2d.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,15 +103,26 @@ Rect Skeleton::Bounds() const {
 }
 
 void Skeleton::Draw(Painter& painter) {
-    for (const PosedPart& part : CurrentPose().parts) {
-        const Vec2 size = part.sprite->Size();
-        const auto corner = [&](Vec2 uv) {
-            const Vec2 point = part.transform * Vec3(uv * size, 1);
-            return Vertex{{point * mUnit, 0}, uv, part.color * GetColor()};
-        };
-        const Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-        painter.DrawQuads({.sprite = part.sprite.get(), .size = size * mUnit}, corners);
+    for (const PosedPart& part : CurrentPose().parts) DrawPart(painter, part);
+}
+
+void Skeleton::DrawAllArt(Painter& painter) {
+    if (!mModel) return;
+    const Pose rest = mModel->PoseAt();
+    for (const Slot& slot : mModel->slots) {
+        const Affine transform = glm::translate(rest.bones[slot.bone], slot.corner - mModel->bones[slot.bone].pivot);
+        DrawPart(painter, {slot.sprite, transform, Colors::KWhite});
     }
+}
+
+void Skeleton::DrawPart(Painter& painter, const PosedPart& part) {
+    const Vec2 size = part.sprite->Size();
+    const auto corner = [&](Vec2 uv) {
+        const Vec2 point = part.transform * Vec3(uv * size, 1);
+        return Vertex{{point * mUnit, 0}, uv, part.color * GetColor()};
+    };
+    const Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    painter.DrawQuads({.sprite = part.sprite.get(), .size = size * mUnit}, corners);
 }
 
 void BoneFollower::ListFields(Fields& fields) {

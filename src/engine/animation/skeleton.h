@@ -33,6 +33,8 @@ public:
     Vec2 BonePosition(std::string_view bone) const;
 
     void Draw(Painter& painter) override;
+    // Each part of the model, in its rest place, even those that only a clip shows.
+    void DrawAllArt(Painter& painter) override;
     Rect Bounds() const override;
 
     Handlers<const ClipEvent&> mOnEvent;
@@ -45,6 +47,7 @@ private:
         TrackState fadingOut;
     };
 
+    void DrawPart(Painter& painter, const PosedPart& part);
     void OnShown() override;
     void OnTick() override;
 

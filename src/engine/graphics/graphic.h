@@ -31,6 +31,9 @@ public:
     // Called only for frames that are shown, so the game must not depend on it. It must not change the tree. The
     // graphic puts its own colour into the corners.
     virtual void Draw(Painter& painter) = 0;
+    // Every picture that it can show, at the size at which it shows it, for art that is made ready before it shows
+    // (MakeArtReady). What it draws at the moment, unless overridden.
+    virtual void DrawAllArt(Painter& painter) { Draw(painter); }
 
     void ListFields(Fields& fields) override;
 

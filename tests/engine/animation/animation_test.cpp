@@ -1,5 +1,7 @@
 #include "engine/world_fixture.h"
 
+#include <map>
+
 namespace Engine {
 namespace {
 
@@ -44,6 +46,37 @@ TEST_F(Animation, ParticlesLiveOutTheirLifeOnceEmissionIsOff) {
     EXPECT_NEAR(sparks->Count(), 15, 1);
     Step(16);
     EXPECT_EQ(sparks->Count(), 0);
+}
+
+// Notes the pictures that a graphic draws, and the size at which it lays each out.
+class PaintRecorder final : public Painter {
+public:
+    void DrawQuads(const Paint& paint, std::span<const Vertex> /*corners*/) override {
+        sizes[paint.sprite->Name()] = paint.size;
+    }
+    void DrawWorldQuads(const Paint& paint, std::span<const Vertex> corners) override { DrawQuads(paint, corners); }
+    void DrawGlyph(const Glyph& /*glyph*/) override {}
+
+    std::map<std::string, Vec2> sizes;
+};
+
+TEST_F(Animation, ASkeletonHasAllItsArtDrawnForReadinessAsItsClipsShowIt) {
+    // Each of its clips shows one of six marks, which all lie hidden at rest.
+    WriteLayout("Trail", R"(<Skeleton model="SkeletonAsset/hint/trail" scale="1.5"/>)");
+    const Ref<Skeleton> trail = Instantiate("Trail")->Get<Skeleton>();
+    PaintRecorder atRest;
+    trail->Draw(atRest);
+    EXPECT_THAT(atRest.sizes, testing::IsEmpty());
+    PaintRecorder all;
+    trail->DrawAllArt(all);
+    EXPECT_THAT(all.sizes, testing::SizeIs(6));
+
+    ASSERT_TRUE(trail->Play(0, "a_1", true));
+    Step(10);
+    PaintRecorder playing;
+    trail->Draw(playing);
+    ASSERT_THAT(playing.sizes, testing::SizeIs(1));
+    EXPECT_EQ(playing.sizes.begin()->second, all.sizes.at(playing.sizes.begin()->first));
 }
 
 TEST_F(Animation, ASkeletonReportsTheEndOfAClipOnce) {

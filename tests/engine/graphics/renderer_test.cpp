@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/graphics/pictures.h"
+#include "engine/graphics/ready_art.h"
 #include "engine/platform/window.h"
 
 namespace {
@@ -337,6 +338,42 @@ TEST_P(RendererTest, TheFirstFrameOfAWindowFindsTheArtThatWasThereBeforeIt) {
                   {{538, 0}, Colors::KWhite}});
 }
 
+TEST_P(RendererTest, ArtMadeReadyWhileHiddenShowsAtItsSizeAtOnce) {
+    const Ref<Node> hint = Node::Create("hint", mCanvas);
+    AddSprite(Vec3(0), {600, 600}, mSprite)->GetNode().SetParent(hint, Engine::TKeep::ELocal);
+    hint->SetActive(false);
+    // Art made ready waits for its parent to show, as in a pool.
+    const Ref<Node> pooled = Node::Create("pooled");
+    pooled->SetActive(false);
+    const Ref<Node> inPool = Node::Create("hint in pool", pooled);
+    const auto other = std::make_shared<HalvedSprite>();
+    AddSprite(Vec3(0), {600, 600}, other)->GetNode().SetParent(inPool, Engine::TKeep::ELocal);
+    inPool->SetActive(false);
+
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    const auto drawFrame = [&] {
+        Engine::MakeArtReady(*hint);
+        Engine::MakeArtReady(*inPool);
+        GetRenderer().DrawFrame();
+    };
+    drawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_TRUE(GetRenderer().Resources().drawList.Calls().empty());
+    sprites.WaitForWorkers();
+    drawFrame();
+    EXPECT_EQ(mSprite->count, 1);
+    EXPECT_EQ(mSprite->lastWidth, 300);
+    EXPECT_EQ(other->count, 0);
+
+    const int64_t rasters = sprites.RastersMade();
+    hint->SetActive(true);
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(sprites.RastersMade(), rasters);
+    ExpectColors({{{-100, 0}, Colors::KRed}, {{100, 0}, Colors::KBlue}});
+    EXPECT_EQ(mSprite->count, 1);
+}
+
 TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {
     mSprite->stallsFromWidth = 500;
     AddSprite(Vec3(0), {1080, 1920}, mSprite);
@@ -531,6 +568,45 @@ TEST_P(RendererTest, AFrameDrawnWhereItDiffersLooksAsIfDrawnWhole) {
         GetRenderer().DrawExactFrame();
         const Bitmap kept = GetRenderer().ReadScreen();
         EXPECT_LE(LargestDifference(kept, DrawnOnWindow()), 1) << "in frame " << frame;
+    }
+}
+
+TEST_P(RendererTest, AFrameWhosePicturesChangeTheirOrderLooksAsIfDrawnWhole) {
+    AddSprite({1, 3, 0}, {801, 1201}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
+    std::vector<Ref<Image>> row;
+    for (int index = 0; index < 8; ++index) {
+        const Color color{0.1f * index, 0.3f, 1 - 0.1f * index, 0.6f};
+        row.push_back(AddImage(mCanvas, {-350 + 100 * index, 40.0f * index - 100, 0}, {160, 160}, color));
+    }
+    Ref<Image> added;
+    const auto nudge = [](const Ref<Image>& image) {
+        image->GetNode().SetLocalPosition(image->GetNode().LocalPosition() + Vec3(13, -7, 0));
+    };
+    const std::function<void()> changes[] = {
+        // The first and the last move, and those between them stay.
+        [&] {
+            nudge(row.front());
+            nudge(row.back());
+        },
+        // Most of them move up in the order, as many as before.
+        [&] { row.front()->GetNode().SetAsLastSibling(); },
+        // One more comes between them, and goes again.
+        [&] {
+            added = AddImage(mCanvas, {30, 30, 0}, {90, 300}, Colors::KGreen);
+            added->GetNode().SetSiblingIndex(row[4]->GetNode().SiblingIndex());
+        },
+        [&] { added->GetNode().DestroyAtOnce(); },
+        // Two swap places, and one moves.
+        [&] { row[2]->GetNode().SetSiblingIndex(row[5]->GetNode().SiblingIndex()); },
+        [&] { nudge(row[6]); },
+    };
+    // The first is drawn whole on the window, and the second puts it into the kept picture.
+    GetRenderer().DrawExactFrame();
+    GetRenderer().DrawExactFrame();
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        changes[change]();
+        GetRenderer().DrawExactFrame();
+        EXPECT_LE(LargestDifference(GetRenderer().ReadScreen(), DrawnOnWindow()), 1) << "after change " << change;
     }
 }
 

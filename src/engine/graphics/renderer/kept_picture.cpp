@@ -9,6 +9,8 @@
 namespace Engine {
 namespace {
 
+using Box = KeptPicture::Box;
+
 // Redrawing a few separate places costs a pass over the draw list each.
 constexpr size_t KMostRegions = 4;
 // Beyond this share of the window a frame is drawn whole, which costs no more.
@@ -16,21 +18,6 @@ constexpr double KLargestRegionShare = 0.6;
 // While frames go on differing all over, as in a battle, the triangles are matched only this often; in between, one
 // box around all that may have changed decides.
 constexpr int KFramesBetweenMatchings = 8;
-
-// A box of whole pixels, from min up to max.
-struct Box {
-    glm::ivec2 min;
-    glm::ivec2 max;
-
-    int64_t Area() const { return int64_t{max.x - min.x} * (max.y - min.y); }
-    bool Meets(const Box& other) const {
-        return glm::all(glm::lessThanEqual(min, other.max) && glm::lessThanEqual(other.min, max));
-    }
-    Box Union(const Box& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    bool Overlaps(const SDL_Rect& rect) const {
-        return min.x < rect.x + rect.w && rect.x < max.x && min.y < rect.y + rect.h && rect.y < max.y;
-    }
-};
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
     constexpr uint64_t KMultiplier = 0x9e3779b97f4a7c15;
@@ -165,8 +152,64 @@ void KeptPicture::GatherTriangles(const DrawList& list) {
     mFirstTriangleOfCall.push_back(static_cast<int>(mNewTriangles.size()));
 }
 
-// Pixels outside the regions are covered, in both frames, by the same triangles in the same order: those that the
-// two frames have in common, in a longest common order. The triangles that are not among them mark the regions.
+// Keeps the triangles of the middle that are the same in the same place, unless too many have moved for that to tell
+// what changed.
+template <class IsSame>
+bool KeptPicture::MatchInPlace(size_t first, size_t end, const IsSame& isSame, std::vector<bool>& isOldKept,
+                               std::vector<bool>& isNewKept) const {
+    constexpr size_t KMostMovedShare = 4;
+    size_t moved = 0;
+    for (size_t index = first; index < end; ++index) {
+        const bool isKept = isSame(index, index);
+        isOldKept[index] = isNewKept[index] = isKept;
+        if (!isKept) ++moved;
+    }
+    return moved * KMostMovedShare <= end - first;
+}
+
+template <class IsSame>
+void KeptPicture::MatchByContent(size_t prefix, size_t suffix, const std::vector<bool>& isRepainted,
+                                 const IsSame& isSame, std::vector<bool>& isOldKept,
+                                 std::vector<bool>& isNewKept) const {
+    const size_t oldCount = mTriangles.size();
+    const size_t newCount = mNewTriangles.size();
+    const auto hashOf = [](const Triangle& triangle) {
+        uint64_t hash = Mix(reinterpret_cast<uintptr_t>(triangle.page), triangle.blendMode);
+        std::array<uint32_t, sizeof triangle.corners / sizeof(uint32_t)> words{};
+        std::memcpy(words.data(), triangle.corners.data(), sizeof triangle.corners);
+        for (const uint32_t word : words) hash = Mix(hash, word);
+        return hash;
+    };
+    std::vector<std::pair<uint64_t, int>> oldByHash;
+    for (size_t index = prefix; index < oldCount - suffix; ++index)
+        oldByHash.emplace_back(hashOf(mTriangles[index]), static_cast<int>(index));
+    std::ranges::sort(oldByHash);
+    std::vector<int> takenOfGroup(oldByHash.size());
+    std::vector<int> matchedNew;
+    std::vector<int> matchedOld;
+    for (size_t index = prefix; index < newCount - suffix; ++index) {
+        if (isRepainted[index]) continue;
+        const uint64_t hash = hashOf(mNewTriangles[index]);
+        const auto group = std::ranges::lower_bound(oldByHash, std::pair(hash, INT32_MIN));
+        if (group == oldByHash.end()) continue;
+        const auto groupIndex = group - oldByHash.begin();
+        const auto candidate = group + takenOfGroup[groupIndex];
+        if (candidate == oldByHash.end() || candidate->first != hash || !isSame(candidate->second, index)) continue;
+        ++takenOfGroup[groupIndex];
+        matchedNew.push_back(static_cast<int>(index));
+        matchedOld.push_back(candidate->second);
+    }
+    const std::vector<bool> isKept = LongestIncreasing(matchedOld);
+
+    for (size_t match = 0; match < isKept.size(); ++match) {
+        if (!isKept[match]) continue;
+        isOldKept[matchedOld[match]] = true;
+        isNewKept[matchedNew[match]] = true;
+    }
+}
+
+// Pixels outside the regions are covered, in both frames, by the same triangles in the same order: many of those that
+// the two frames have in common, in an order that both share. The triangles that are not among them mark the regions.
 std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads) {
     const SDL_Rect whole{0, 0, look.size.x, look.size.y};
     if (mLook != look) return {whole};
@@ -198,56 +241,37 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
     const Box window{glm::ivec2(0), look.size};
     const double largestArea = KLargestRegionShare * static_cast<double>(window.Area());
     if (mWholeChanges % KFramesBetweenMatchings != 0) {
+        // It is usually too large long before the last triangle.
+        constexpr size_t KTrianglesBetweenChecks = 64;
         Box bound{window.max, window.min};
-        for (size_t index = prefix; index < oldCount - suffix; ++index)
-            bound = bound.Union(PixelsOf(mTriangles[index].corners));
-        for (size_t index = prefix; index < newCount - suffix; ++index)
-            bound = bound.Union(PixelsOf(mNewTriangles[index].corners));
-        bound = {glm::max(bound.min, window.min), glm::min(bound.max, window.max)};
-        const bool isEmpty = bound.min.x >= bound.max.x || bound.min.y >= bound.max.y;
-        if (!isEmpty && static_cast<double>(bound.Area()) > largestArea) {
+        const auto isTooLarge = [&] {
+            const Box seen{glm::max(bound.min, window.min), glm::min(bound.max, window.max)};
+            const bool isEmpty = seen.min.x >= seen.max.x || seen.min.y >= seen.max.y;
+            return !isEmpty && static_cast<double>(seen.Area()) > largestArea;
+        };
+        bool isWhole = false;
+        const auto bind = [&](const std::vector<Triangle>& triangles, size_t first, size_t end) {
+            for (size_t index = first; index < end && !isWhole; ++index) {
+                bound = bound.Union(PixelsOf(triangles[index].corners));
+                if ((index - first) % KTrianglesBetweenChecks == KTrianglesBetweenChecks - 1) isWhole = isTooLarge();
+            }
+        };
+        bind(mNewTriangles, prefix, newCount - suffix);
+        bind(mTriangles, prefix, oldCount - suffix);
+        if (isWhole || isTooLarge()) {
             ++mWholeChanges;
             return {whole};
         }
     }
 
-    // In between, each new triangle takes the first old one of the same content that none has taken.
-    const auto hashOf = [](const Triangle& triangle) {
-        uint64_t hash = Mix(reinterpret_cast<uintptr_t>(triangle.page), triangle.blendMode);
-        std::array<uint32_t, sizeof triangle.corners / sizeof(uint32_t)> words{};
-        std::memcpy(words.data(), triangle.corners.data(), sizeof triangle.corners);
-        for (const uint32_t word : words) hash = Mix(hash, word);
-        return hash;
-    };
-    std::vector<std::pair<uint64_t, int>> oldByHash;
-    for (size_t index = prefix; index < oldCount - suffix; ++index)
-        oldByHash.emplace_back(hashOf(mTriangles[index]), static_cast<int>(index));
-    std::ranges::sort(oldByHash);
-    std::vector<int> takenOfGroup(oldByHash.size());
-    std::vector<int> matchedNew;
-    std::vector<int> matchedOld;
-    for (size_t index = prefix; index < newCount - suffix; ++index) {
-        if (isRepainted[index]) continue;
-        const uint64_t hash = hashOf(mNewTriangles[index]);
-        const auto group = std::ranges::lower_bound(oldByHash, std::pair(hash, INT32_MIN));
-        if (group == oldByHash.end()) continue;
-        const auto groupIndex = group - oldByHash.begin();
-        const auto candidate = group + takenOfGroup[groupIndex];
-        if (candidate == oldByHash.end() || candidate->first != hash || !isSame(candidate->second, index)) continue;
-        ++takenOfGroup[groupIndex];
-        matchedNew.push_back(static_cast<int>(index));
-        matchedOld.push_back(candidate->second);
-    }
-    const std::vector<bool> isKept = LongestIncreasing(matchedOld);
-
+    // In between, where both frames hold as many triangles, most usually stay in their places, which tells them at
+    // once; otherwise each new triangle takes the first old one of the same content that none has taken.
     std::vector<bool> isOldKept(oldCount, true);
     std::vector<bool> isNewKept(newCount, true);
-    for (size_t index = prefix; index < oldCount - suffix; ++index) isOldKept[index] = false;
-    for (size_t index = prefix; index < newCount - suffix; ++index) isNewKept[index] = false;
-    for (size_t match = 0; match < isKept.size(); ++match) {
-        if (!isKept[match]) continue;
-        isOldKept[matchedOld[match]] = true;
-        isNewKept[matchedNew[match]] = true;
+    if (oldCount != newCount || !MatchInPlace(prefix, newCount - suffix, isSame, isOldKept, isNewKept)) {
+        for (size_t index = prefix; index < oldCount - suffix; ++index) isOldKept[index] = false;
+        for (size_t index = prefix; index < newCount - suffix; ++index) isNewKept[index] = false;
+        MatchByContent(prefix, suffix, isRepainted, isSame, isOldKept, isNewKept);
     }
 
     std::vector<Box> regions;
@@ -281,16 +305,18 @@ SDL_Rect KeptPicture::OnTexture(SDL_Rect rect) const {
     return rect;
 }
 
+// Those of a call, turned upside down once in a frame, and only where some region draws from the call.
+const std::vector<SDL_Vertex>& KeptPicture::VerticesOnTexture(const DrawList& list, size_t callIndex) {
+    std::vector<SDL_Vertex>& vertices = mVerticesOnTexture[callIndex];
+    if (mIsTurned[callIndex]) return vertices;
+    mIsTurned[callIndex] = true;
+    vertices = list.Calls()[callIndex].vertices;
+    for (SDL_Vertex& vertex : vertices) vertex.position.y = static_cast<float>(mLook->size.y) - vertex.position.y;
+    return vertices;
+}
+
 void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture) {
     const bool isWhole = region.x == 0 && region.y == 0 && glm::ivec2(region.w, region.h) == mLook->size;
-    if (isOnTexture && mIsUpsideDown) {
-        mVerticesOnTexture.resize(list.Calls().size());
-        for (size_t call = 0; call < list.Calls().size(); ++call) {
-            mVerticesOnTexture[call] = list.Calls()[call].vertices;
-            for (SDL_Vertex& vertex : mVerticesOnTexture[call])
-                vertex.position.y = static_cast<float>(mLook->size.y) - vertex.position.y;
-        }
-    }
     const auto toTarget = [&](const SDL_Rect& rect) { return isOnTexture ? OnTexture(rect) : rect; };
     const SDL_Rect clip = toTarget(region);
     if (!isWhole) SDL_RenderSetClipRect(mRenderer, &clip);
@@ -316,7 +342,7 @@ void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region, bool 
             indices.clear();
             for (int triangle = mFirstTriangleOfCall[callIndex]; triangle < mFirstTriangleOfCall[callIndex + 1];
                  ++triangle) {
-                if (!PixelsOf(mTriangles[triangle].corners).Overlaps(region)) continue;
+                if (!mPixelsOfTriangles[triangle].Overlaps(region)) continue;
                 const auto first = call.indices.begin() + 3 * (triangle - mFirstTriangleOfCall[callIndex]);
                 indices.insert(indices.end(), first, first + 3);
             }
@@ -324,7 +350,7 @@ void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region, bool 
         }
         if (drawn->empty()) continue;
         const std::vector<SDL_Vertex>& vertices =
-            isOnTexture && mIsUpsideDown ? mVerticesOnTexture[callIndex] : call.vertices;
+            isOnTexture && mIsUpsideDown ? VerticesOnTexture(list, callIndex) : call.vertices;
         SDL_SetTextureBlendMode(call.page->Texture(), call.blendMode);
         SDL_RenderGeometry(mRenderer, call.page->Texture(), vertices.data(), static_cast<int>(vertices.size()),
                            drawn->data(), static_cast<int>(drawn->size()));
@@ -351,6 +377,13 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
         return DrawRegion(list, whole, false);
     }
     if (!regions.empty() || !mIsTextureCurrent) {
+        mVerticesOnTexture.resize(list.Calls().size());
+        mIsTurned.assign(list.Calls().size(), false);
+        // Once for all the regions.
+        if (mIsTextureCurrent) {
+            mPixelsOfTriangles.clear();
+            for (const Triangle& triangle : mTriangles) mPixelsOfTriangles.push_back(PixelsOf(triangle.corners));
+        }
         SDL_SetRenderTarget(mRenderer, mTexture);
         if (mIsTextureCurrent) {
             for (const SDL_Rect& region : regions) DrawRegion(list, region, true);

@@ -17,6 +17,20 @@ namespace Engine {
 // kept upside down.
 class KeptPicture {
 public:
+    // A box of whole pixels, from min up to max.
+    struct Box {
+        glm::ivec2 min;
+        glm::ivec2 max;
+
+        int64_t Area() const { return int64_t{max.x - min.x} * (max.y - min.y); }
+        bool Meets(const Box& other) const {
+            return glm::all(glm::lessThanEqual(min, other.max) && glm::lessThanEqual(other.min, max));
+        }
+        Box Union(const Box& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+        bool Overlaps(const SDL_Rect& rect) const {
+            return min.x < rect.x + rect.w && rect.x < max.x && min.y < rect.y + rect.h && rect.y < max.y;
+        }
+    };
     // What a frame shows besides its draw list.
     struct Look {
         glm::ivec2 size{0};  // The window's, in pixels.
@@ -57,9 +71,19 @@ private:
 
     // The places where this frame differs from the kept picture, in window pixels, or the whole window.
     std::vector<SDL_Rect> ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads);
+    // Of the old and new triangles from first to end, which are the same in the same place; false when too many
+    // differ for that to be the way to tell.
+    template <class IsSame>
+    bool MatchInPlace(size_t first, size_t end, const IsSame& isSame, std::vector<bool>& isOldKept,
+                      std::vector<bool>& isNewKept) const;
+    // Of the triangles between the prefix and the suffix, a longest run in the same order that both frames share.
+    template <class IsSame>
+    void MatchByContent(size_t prefix, size_t suffix, const std::vector<bool>& isRepainted, const IsSame& isSame,
+                        std::vector<bool>& isOldKept, std::vector<bool>& isNewKept) const;
     void GatherTriangles(const DrawList& list);
     // Draws the frame, whose triangles are the kept ones by now.
     void DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture);
+    const std::vector<SDL_Vertex>& VerticesOnTexture(const DrawList& list, size_t callIndex);
     // Turns a place on the window into one on the texture.
     SDL_Rect OnTexture(SDL_Rect rect) const;
     bool HasTexture(glm::ivec2 size);
@@ -73,8 +97,11 @@ private:
     std::optional<Look> mLook;
     std::vector<Triangle> mTriangles;
     std::vector<Triangle> mNewTriangles;
+    // Of the kept triangles, every pixel that each can touch, worked out where regions are drawn.
+    std::vector<Box> mPixelsOfTriangles;
     std::vector<int> mFirstTriangleOfCall;                    // Of the new triangles, for each call and one beyond.
     std::vector<std::vector<SDL_Vertex>> mVerticesOnTexture;  // Of each call.
+    std::vector<bool> mIsTurned;                              // Of each call, in this frame.
     // Frames in a row that differed all over.
     int mWholeChanges = 0;
     bool mIsTextureCurrent = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/ready_art.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 
@@ -88,6 +89,13 @@ void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
         if (placed.surroundings.alpha <= 0) continue;
         ScenePainter painter(resources, viewport, placed.surroundings, &placed.graphic->GetNode());
         Guarded([&] { placed.graphic->Draw(painter); });
+    }
+
+    for (Graphic* graphic : TakeGraphicsToMakeReady()) {
+        const std::optional<Surroundings> surroundings = SurroundingsOf(graphic->GetNode());
+        if (!surroundings) continue;
+        ScenePainter painter(resources, viewport, *surroundings, &graphic->GetNode(), ScenePainter::TPurpose::EReady);
+        Guarded([&] { graphic->DrawAllArt(painter); });
     }
 
     OverlayPictures overlay;

@@ -70,10 +70,11 @@ RenderResources::RenderResources(SDL_Renderer* renderer)
 }
 
 ScenePainter::ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
-                           const Node* node)
+                           const Node* node, TPurpose purpose)
     : mResources(resources),
       mViewport(viewport),
       mSurroundings(surroundings),
+      mPurpose(purpose),
       mLocal(SpaceOf(node ? node->LocalToWorld() : Mat4(1))),
       mSides{Vec4(0, 0, 1, -surroundings.view.NearDistance()), Vec4(1, 0, -surroundings.clip.min.x, 0),
              Vec4(-1, 0, surroundings.clip.max.x, 0), Vec4(0, 1, -surroundings.clip.min.y, 0),
@@ -107,6 +108,10 @@ void ScenePainter::DrawWorldQuads(const Paint& paint, std::span<const Vertex> co
 
 void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const Vertex> corners) {
     if (!(space.scale > 0)) return;
+    if (mPurpose == TPurpose::EReady) {
+        if (paint.sprite && corners.size() >= 4) FillFor(paint, space, corners);
+        return;
+    }
     std::optional<Fill> fill;
     for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
         Quad quad = Projected(space.projection, corners.subspan(first).first<4>());
@@ -131,6 +136,7 @@ std::vector<float> ScenePainter::ViewOf(const Space& space) const {
 }
 
 void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) {
+    if (mPurpose == TPurpose::EReady) return Draw(mLocal, paint, corners);
     if (!(mLocal.scale > 0)) return;
     const auto isSameCorner = [](const Vertex& one, const Vertex& other) {
         return one.position == other.position && one.uv == other.uv && one.color == other.color;
@@ -175,7 +181,12 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     if (!std::isnormal(pixels.x * pixels.y)) return std::nullopt;
 
     const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
-    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(rastered, paint.blend), paint.isGrey);
+    const glm::ivec2 size = RasterSize(rastered, paint.blend);
+    if (mPurpose == TPurpose::EReady) {
+        mResources.sprites.Ready(*paint.sprite, size, paint.isGrey);
+        return std::nullopt;
+    }
+    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
                 : std::nullopt;
 }
@@ -185,6 +196,8 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
     if (mResources.ordersAhead) return;
     const Vec2 middle = glyph.pen + glyph.fontSize * 0.4f;
     const float reach = glyph.fontSize * 0.8f + glyph.outline;
+    // Glyphs are small, and made on the spot.
+    if (mPurpose == TPurpose::EReady) return;
     if (IsHidden(Projected(mLocal.projection, MakeQuad({middle - reach, middle + reach}, {}, glyph.color)))) return;
 
     const Vec3 pen = mLocal.projection * Vec4(glyph.pen, 0, 1);

@@ -38,9 +38,15 @@ struct RenderResources {
 // never ends a draw call, and what is cut away whole is never rasterised.
 class ScenePainter final : public Painter {
 public:
+    enum class TPurpose {
+        EDraw,
+        // Only has the rasters made, for art that is not shown yet; nothing is drawn.
+        EReady,
+    };
+
     // Without a node, the space of DrawQuads is the world's.
     ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
-                 const Node* node);
+                 const Node* node, TPurpose purpose = TPurpose::EDraw);
 
     void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
     void DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) override;
@@ -84,6 +90,7 @@ private:
     RenderResources& mResources;
     const Viewport& mViewport;
     const Surroundings& mSurroundings;
+    TPurpose mPurpose;
     Space mLocal;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
     std::array<Vec4, 5> mSides;

@@ -120,9 +120,14 @@ void SpriteCache::ForgetUnused() {
                   [](const auto& pair) { return pair.second.sprite.expired() || pair.second.rasters.empty(); });
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
     Entry& entry = mEntries[&sprite];
     if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
+    return entry;
+}
+
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+    Entry& entry = EntryOf(sprite);
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
     if (mIsAhead) {
         if (!raster->isOrdered && !raster->tile.IsThere() && !IsHeldBack(*raster))
@@ -143,6 +148,17 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     Tile* const shown = needsPreview ? MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey)) : standIn;
     if (shown != &raster->tile) ++mStandIns;
     return shown;
+}
+
+void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+    Entry& entry = EntryOf(sprite);
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
+    raster->lastWanted = mPages.Frame();
+    // Once, so that it never takes back, frame after frame, the room that pictures on screen took from it. On a worker
+    // even when small, since the frame's own pictures come first.
+    if (raster->tile.IsStaying() || raster->isMadeAhead || !IsDue(entry, *raster, nullptr)) return;
+    OrderFromWorker(sprite, raster);
+    raster->isMadeAhead = true;
 }
 
 std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {

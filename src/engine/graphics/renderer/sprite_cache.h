@@ -31,6 +31,10 @@ public:
 
     // None while there is nothing to show. Good until the next call.
     Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+    // Orders the raster of a picture that is not shown yet but will be, and makes or counts no stand-in. It holds no
+    // room that others need: where it loses its place before it shows, it is made again only once it is wanted anew
+    // after a frame without.
+    void Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey);
 
     // How many rasters have been made so far, here or on the workers.
     int64_t RastersMade() const { return mRastersMade; }
@@ -45,6 +49,7 @@ private:
         bool isOrdered = false;
         int64_t lastWanted = -1;
         int framesWanted = 0;  // In a row.
+        bool isMadeAhead = false;
     };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;  // A later sprite may get the same address.
@@ -56,6 +61,7 @@ private:
         bool isAwaited = false;
     };
 
+    Entry& EntryOf(const Sprite& sprite);
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
     static Tile* NearestTile(Entry& entry, const Raster& wanted);
 
