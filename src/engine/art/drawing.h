@@ -18,6 +18,8 @@ struct Drawing {
     // The markup, moved so that the box fills a rectangle.
     std::string FittedTo(const Rect& target) const;
     Bitmap Rasterise(int width, int height) const;
+    // Columns of the whole, as they are in it.
+    Bitmap Rasterise(int width, int height, int firstColumn, int columns) const;
 };
 
 // An element of an SVG file, be it the root or one group, with the file's view box. The palette goes over the one that
@@ -42,6 +44,10 @@ public:
     static const Drawing& DrawingOf(const Sprite& sprite) { return dynamic_cast<const DrawnSprite&>(sprite).mDrawing; }
 
     Bitmap Rasterise(int width, int height) const override { return mDrawing.Rasterise(width, height); }
+    Bitmap RasteriseColumns(int width, int height, int firstColumn, int columns) const override {
+        return mDrawing.Rasterise(width, height, firstColumn, columns);
+    }
+    bool DrawsColumnsAlone() const override { return true; }
 
 private:
     Drawing mDrawing;

@@ -28,6 +28,10 @@ public:
 
     // The whole picture, stretched to this many pixels. Safe from any thread.
     virtual Bitmap Rasterise(int width, int height) const = 0;
+    // Columns of that, so that a large raster can be shared out among threads. Safe from any thread.
+    virtual Bitmap RasteriseColumns(int width, int height, int firstColumn, int columns) const;
+    // Whether columns cost less than the whole, as they do where only they are drawn.
+    virtual bool DrawsColumnsAlone() const { return false; }
 
 protected:
     Sprite(std::string name, Vec2 size, Edges border, bool isSmooth = false)

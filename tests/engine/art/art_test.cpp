@@ -74,6 +74,41 @@ TEST_F(Art, ADrawingStretchesAndLendsItsColourToTransparentNeighbours) {
     EXPECT_THAT(PixelAt(bitmap, 20, 3), ElementsAre(255, 128, 0, 0));
 }
 
+// A large raster is shared out among threads in bands of columns, which must join into the picture drawn whole: edges
+// cut across, gradients, and the colour lent to transparent pixels beside a band's edge.
+TEST_F(Art, BandsOfColumnsJoinIntoTheWholePicture) {
+    Write("art/test/orb.svg", R"svg(<svg viewBox="0 0 100 100"><defs><linearGradient id="g" x1="0%" y1="0%"
+        x2="30%" y2="100%"><stop offset="0%" stop-color="#ff2040"/><stop offset="100%" stop-color="#2040ff"/>
+        </linearGradient></defs><circle cx="50" cy="50" r="37.3" fill="url(#g)"/><path d="M10 20 L90 31 L12 77 Z"
+        fill="#30d060" opacity="0.6"/></svg>)svg");
+    const SpritePtr sprite = LoadSprite("test/orb");
+    ASSERT_TRUE(sprite && sprite->DrawsColumnsAlone());
+    constexpr int KWidth = 517;
+    constexpr int KHeight = 301;
+    const Bitmap whole = sprite->Rasterise(KWidth, KHeight);
+    for (const int bands : {2, 3, 7}) {
+        int differing = 0;
+        int largest = 0;
+        for (int band = 0; band < bands; ++band) {
+            const int first = KWidth * band / bands;
+            const int columns = KWidth * (band + 1) / bands - first;
+            const Bitmap part = sprite->RasteriseColumns(KWidth, KHeight, first, columns);
+            ASSERT_EQ(part.width, columns);
+            ASSERT_EQ(part.height, KHeight);
+            for (int row = 0; row < KHeight; ++row) {
+                for (size_t byte = 0; byte < size_t{Bitmap::KPixelBytes} * columns; ++byte) {
+                    const int difference = std::abs(part.pixels[row * Bitmap::KPixelBytes * columns + byte] -
+                                                    whole.pixels[(row * KWidth + first) * Bitmap::KPixelBytes + byte]);
+                    differing += difference > 0;
+                    largest = std::max(largest, difference);
+                }
+            }
+        }
+        EXPECT_LE(largest, 1) << bands << " bands";
+        EXPECT_LE(differing, KWidth * KHeight / 1000) << bands << " bands";
+    }
+}
+
 TEST_F(Art, AnAtlasHoldsItsDerivedSprites) {
     Write("art/test/sprites.xml", R"(<Sprites>
         <Palette name="hot" main="#ff0000"/><Palette name="cold" main="#0000ff"/>

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -13,10 +14,14 @@ RasterWorkers::~RasterWorkers() {
     mWakeUp.notify_all();
 }
 
+int RasterWorkers::ThreadCount() {
+    // A window that opens waits for all its art at once, so every core but the main thread's may work on it.
+    constexpr unsigned KMostThreads = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() - 1, 1u, KMostThreads));
+}
+
 std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job) {
-    constexpr unsigned KMostThreads = 4;
-    const unsigned threadCount = std::clamp(std::thread::hardware_concurrency() / 2, 1u, KMostThreads);
-    if (mThreads.size() < threadCount) mThreads.emplace_back([this] { Work(); });
+    if (std::cmp_less(mThreads.size(), ThreadCount())) mThreads.emplace_back([this] { Work(); });
 
     const std::scoped_lock lock(mMutex);
     mWakeUp.notify_one();

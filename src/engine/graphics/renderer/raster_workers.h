@@ -17,6 +17,8 @@ public:
     ~RasterWorkers();
 
     std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job);
+    // How many threads there are once the first job is in.
+    static int ThreadCount();
 
 private:
     void Work();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -18,6 +20,9 @@ constexpr int KPreviewSide = 128;
 constexpr int KFramesToSettle = 3;
 // A stand-in within this factor of the wanted size is not noticed in motion.
 constexpr float KGoodMismatch = 1.6f;
+// Beyond this a raster takes a worker long enough to be shared out, in bands of at least so many columns.
+constexpr int KLargestAreaOfOneWorker = 512 * 512;
+constexpr int KFewestColumnsOfBand = 64;
 
 void Desaturate(Bitmap& bitmap) {
     uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
@@ -53,10 +58,10 @@ void SpriteCache::BeginFrame(bool isExact) {
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
         if (!isExact && std::chrono::steady_clock::now() - start > KRasterTimeOfFrame) return false;
-        if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!order.IsReady()) return false;
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
-            order.raster->tile = mPages.Add(order.bitmap.get());
+            order.raster->tile = mPages.Add(order.Take());
             order.raster->isOrdered = false;
             ++mRastersMade;
         });
@@ -66,7 +71,21 @@ void SpriteCache::BeginFrame(bool isExact) {
 }
 
 void SpriteCache::WaitForWorkers() {
-    for (const Order& order : mOrders) order.bitmap.wait();
+    for (const Order& order : mOrders) {
+        for (const std::future<Bitmap>& band : order.bands) band.wait();
+    }
+}
+
+bool SpriteCache::Order::IsReady() const {
+    return std::ranges::all_of(bands, [](const std::future<Bitmap>& band) {
+        return band.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+Bitmap SpriteCache::Order::Take() {
+    if (!whole) return bands.front().get();
+    for (std::future<Bitmap>& band : bands) band.get();
+    return std::move(*whole);
 }
 
 void SpriteCache::ForgetUnused() {
@@ -141,10 +160,44 @@ Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
 }
 
 void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster) {
+    const int bandCount = std::min(RasterWorkers::ThreadCount(), raster->size.x / KFewestColumnsOfBand);
+    if (sprite.DrawsColumnsAlone() && raster->size.x * raster->size.y > KLargestAreaOfOneWorker && bandCount > 1) {
+        OrderInBands(sprite, raster, bandCount);
+        return;
+    }
     std::packaged_task<Bitmap()> job(
         [kept = sprite.shared_from_this(), size = raster->size, isGrey = raster->isGrey,
          premultiplies = mPremultiplies] { return RasteriseForPage(*kept, size, isGrey, premultiplies); });
-    mOrders.push_back({raster, mWorkers.Submit(std::move(job))});
+    Order& order = mOrders.emplace_back(Order{raster});
+    order.bands.push_back(mWorkers.Submit(std::move(job)));
+    raster->isOrdered = true;
+}
+
+void SpriteCache::OrderInBands(const Sprite& sprite, const std::shared_ptr<Raster>& raster, int bandCount) {
+    const glm::ivec2 size = raster->size;
+    Order& order = mOrders.emplace_back(Order{raster});
+    // Allocated on a worker, which also fills it.
+    order.whole = std::make_shared<Bitmap>(Bitmap{size.x, size.y});
+    const auto once = std::make_shared<std::once_flag>();
+    for (int band = 0; band < bandCount; ++band) {
+        const int first = size.x * band / bandCount;
+        const int columns = size.x * (band + 1) / bandCount - first;
+        std::packaged_task<Bitmap()> job([kept = sprite.shared_from_this(), whole = order.whole, once, size, first,
+                                          columns, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
+            Bitmap rastered = kept->RasteriseColumns(size.x, size.y, first, columns);
+            if (isGrey) Desaturate(rastered);
+            TexturePages::Prepare(rastered, premultiplies);
+            const size_t rowBytes = Bitmap::KPixelBytes * size.x;
+            const size_t bandBytes = Bitmap::KPixelBytes * columns;
+            std::call_once(*once, [&] { whole->pixels = Pixels(rowBytes * size.y); });
+            for (int row = 0; row < size.y; ++row) {
+                std::memcpy(&whole->pixels[row * rowBytes + first * Bitmap::KPixelBytes],
+                            &rastered.pixels[row * bandBytes], bandBytes);
+            }
+            return Bitmap{};
+        });
+        order.bands.push_back(mWorkers.Submit(std::move(job)));
+    }
     raster->isOrdered = true;
 }
 

@@ -43,9 +43,14 @@ private:
         std::weak_ptr<const Sprite> sprite;  // A later sprite may get the same address.
         std::vector<std::shared_ptr<Raster>> rasters;
     };
+    // A large raster is made in bands of columns on several workers at once, into one bitmap that the bands share.
     struct Order {
         std::shared_ptr<Raster> raster;
-        std::future<Bitmap> bitmap;
+        std::vector<std::future<Bitmap>> bands;
+        std::shared_ptr<Bitmap> whole;  // Of a raster in bands.
+
+        bool IsReady() const;
+        Bitmap Take();
     };
 
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
@@ -55,6 +60,7 @@ private:
     bool MayMakeNow(glm::ivec2 size) const;
     Tile* MakeNow(const Sprite& sprite, Raster& raster);
     void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster);
+    void OrderInBands(const Sprite& sprite, const std::shared_ptr<Raster>& raster, int bandCount);
     void ForgetUnused();
 
     TexturePages& mPages;
