@@ -73,9 +73,9 @@ void Renderer::DrawExactFrame() {
 void Renderer::Gather(bool isExact) {
     mResources.drawList.Clear();
     mResources.pages.BeginFrame();
-    mResources.sprites.BeginFrame(isExact);
-
     const Viewport viewport = CurrentViewport();
+    mResources.sprites.BeginFrame(isExact, viewport.scale);
+
     for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
         if (placed.surroundings.alpha <= 0) continue;
         ScenePainter painter(mResources, viewport, placed.surroundings, &placed.graphic->GetNode());

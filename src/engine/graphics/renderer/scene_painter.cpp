@@ -34,6 +34,11 @@ bool IsNearly(float value, float other) {
     return std::abs(value - other) < 0.001f;
 }
 
+// Drawn at its laid-out size, or bouncing a little above it.
+bool IsAtRest(float scale) {
+    return scale >= 1 && scale <= KLargestBounce;
+}
+
 glm::ivec2 RasterSize(Vec2 pixels, TBlend blend) {
     const float longestSide = blend == TBlend::EAdd ? KLongestSideOfLight : KLongestRasterSide;
     const float fitsSide = longestSide / std::max(pixels.x, pixels.y);
@@ -89,9 +94,8 @@ float ScenePainter::PixelsPerUnit(const Space& space, float distance, float step
     };
     const View& view = mSurroundings.view;
     if (view.IsPerspective()) return mViewport.scale * stepped(space.scale * view.Magnification() / distance);
-    const bool isAtRest = space.scale >= 1 && space.scale <= KLargestBounce;
     return mViewport.scale * view.Magnification() *
-           (isAtRest ? 1 : stepped(std::min(space.scale, KLargestCanvasScale)));
+           (IsAtRest(space.scale) ? 1 : stepped(std::min(space.scale, KLargestCanvasScale)));
 }
 
 void ScenePainter::DrawQuads(const Paint& paint, std::span<const Vertex> corners) {
@@ -171,7 +175,8 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     if (!std::isnormal(pixels.x * pixels.y)) return std::nullopt;
 
     const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
-    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(rastered, paint.blend), paint.isGrey);
+    const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
+    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(rastered, paint.blend), paint.isGrey, isAtRest);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
                 : std::nullopt;
 }

@@ -51,8 +51,9 @@ glm::ivec2 PreviewSize(glm::ivec2 size) {
 
 }  // namespace
 
-void SpriteCache::BeginFrame(bool isExact) {
+void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     mIsExact = isExact;
+    mIsWindowSteady = std::exchange(mWindowScale, windowScale) == windowScale;
     mTimeSpent = {};
     mStandIns = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -98,7 +99,7 @@ void SpriteCache::ForgetUnused() {
                   [](const auto& pair) { return pair.second.sprite.expired() || pair.second.rasters.empty(); });
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest) {
     Entry& entry = mEntries[&sprite];
     if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
@@ -108,7 +109,7 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     const bool isLost = !raster->tile.IsThere() && raster->tile.lastFrame + 1 == mPages.Frame() && !mIsExact;
     if (std::exchange(raster->lastWanted, mPages.Frame()) != mPages.Frame()) ++raster->framesWanted;
     Tile* standIn = NearestTile(entry, *raster);
-    if (IsDue(entry, *raster, standIn)) {
+    if (IsDue(entry, *raster, standIn, isAtRest)) {
         if (isLost || MayMakeNow(size)) return MakeNow(sprite, *raster);
         OrderFromWorker(sprite, raster);
     }
@@ -135,14 +136,14 @@ Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
     return nearest;
 }
 
-bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const {
+bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const {
     if (raster.isOrdered) return false;
     if (mIsExact) return true;
     // Two of them at once would both be held before either could go into a texture.
     const auto isLarge = [](glm::ivec2 size) { return size.x * size.y > KLargeArea; };
     const auto isLargeOrder = [&](const Order& order) { return isLarge(order.raster->size); };
     if (isLarge(raster.size) && std::ranges::any_of(mOrders, isLargeOrder)) return false;
-    if (raster.framesWanted >= KFramesToSettle) return true;
+    if (raster.framesWanted >= KFramesToSettle || (isAtRest && mIsWindowSteady)) return true;
     if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
     return std::ranges::none_of(entry.rasters, &Raster::isOrdered);
 }

@@ -11,19 +11,22 @@ namespace Engine {
 
 // The rasters of sprites, by size. No frame waits for one: small ones are made on the spot while the frame has time,
 // the others on a worker, and meanwhile the nearest size stands in. A size that has a good stand-in is made only once
-// it has been wanted for a few frames, so tweens and a window being dragged larger rasterise little.
+// it has been wanted for a few frames, so tweens and a window being dragged larger rasterise little; a picture at
+// rest in a window of steady size, as in a window that has just opened, is made at once.
 class SpriteCache {
 public:
     SpriteCache(TexturePages& pages, bool premultiplies) : mPages(pages), mPremultiplies(premultiplies) {}
 
     // Takes in what the workers have finished. In an exact frame every size that is wanted is ordered at once.
-    void BeginFrame(bool isExact);
+    // `windowScale` is that of the screen to the window.
+    void BeginFrame(bool isExact, float windowScale = 1);
     void WaitForWorkers();
     // Whether rasters are under way.
     bool HasWork() const { return !mOrders.empty(); }
 
-    // None while there is nothing to show. Good until the next call.
-    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+    // None while there is nothing to show. Good until the next call. A picture at rest is drawn at its own scale,
+    // neither tweened nor in perspective.
+    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false);
 
     // How many rasters have been made so far, here or on the workers.
     int64_t RastersMade() const { return mRastersMade; }
@@ -56,7 +59,7 @@ private:
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
     static Tile* NearestTile(Entry& entry, const Raster& wanted);
 
-    bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const;
+    bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const;
     bool MayMakeNow(glm::ivec2 size) const;
     Tile* MakeNow(const Sprite& sprite, Raster& raster);
     void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster);
@@ -66,6 +69,8 @@ private:
     TexturePages& mPages;
     bool mPremultiplies;
     bool mIsExact = false;
+    float mWindowScale = 0;
+    bool mIsWindowSteady = false;
     std::chrono::steady_clock::duration mTimeSpent{};
     int64_t mRastersMade = 0;
     int mStandIns = 0;
