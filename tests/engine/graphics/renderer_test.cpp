@@ -294,6 +294,19 @@ TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {
     EXPECT_EQ(GetRenderer().Resources().sprites.RastersMade(), 2);
 }
 
+// As when a window opens with art that another showed at a near size: its own size is ordered at once, where a
+// tweened picture would first wait to see whether its size settles.
+TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {
+    const Ref<Image> image = AddSprite(Vec3(0), {400, 400}, mSprite);
+    mApplication.Capture();
+    image->GetNode().SetSize({500, 500});
+    GetRenderer().DrawFrame();
+    GetRenderer().Resources().sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(mSprite->lastWidth, 250);
+}
+
 TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {
     const auto first = std::make_shared<HalvedSprite>();
     const auto second = std::make_shared<HalvedSprite>();
