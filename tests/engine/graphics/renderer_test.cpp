@@ -8,6 +8,7 @@
 #include <semaphore>
 #include <thread>
 
+#include "engine/graphics/art_ahead.h"
 #include "engine/graphics/pictures.h"
 #include "engine/platform/window.h"
 
@@ -305,6 +306,38 @@ TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {
     GetRenderer().DrawFrame();
     EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 0);
     EXPECT_EQ(mSprite->lastWidth, 250);
+}
+
+// As the page behind a tab: its art is made while it is hidden, so that it is drawn in full in its first frame, and
+// what would not be shown with it is not made.
+TEST_P(RendererTest, ArtAheadIsMadeForAHiddenSubtreeAsItWillBeShown) {
+    const Ref<Node> page = Node::Create("page", mCanvas);
+    page->SetSize({1080, 1920});
+    AddImage(page, Vec3(0), {1080, 1920})->SetSprite(mSprite);
+    AddImage(page, {0, 300, 0}, {100, 100})->SetSprite(std::make_shared<HalvedSprite>());
+    const auto hidden = std::make_shared<HalvedSprite>();
+    const Ref<Image> hiddenImage = AddImage(page, {0, -300, 0}, {100, 100});
+    hiddenImage->SetSprite(hidden);
+    hiddenImage->GetNode().SetActive(false);
+    page->SetActive(false);
+
+    Engine::PrepareArtAhead(*page);
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    for (int frame = 0; frame < 4; ++frame) {
+        GetRenderer().DrawFrame();
+        sprites.WaitForWorkers();
+    }
+    EXPECT_FALSE(page->IsActive());
+    EXPECT_EQ(sprites.RastersMadeAhead(), 2);
+    EXPECT_EQ(hidden->count, 0);
+
+    const int64_t rasters = sprites.RastersMade();
+    page->SetActive(true);
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(sprites.RastersMade(), rasters);
+    EXPECT_EQ(mSprite->lastWidth, 540);
+    EXPECT_EQ(hidden->count, 0);
 }
 
 TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {

@@ -4,12 +4,24 @@
 
 #include <algorithm>
 
+#include "engine/core/per_run.h"
+#include "engine/graphics/art_ahead.h"
 #include "engine/graphics/canvas.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
+
+// A subtree is gone through again while it still misses art that it ordered, at most so often in a round, since what
+// was made may have to give way at once to what is shown.
+constexpr int KMostPassesAhead = 2;
+
+struct RequestsAhead {
+    std::vector<Ref<Node>> roots;
+    int64_t count = 0;
+};
+PerRun<RequestsAhead> sArtAhead;
 
 class OverlayPictures final : public Overlay {
 public:
@@ -59,6 +71,35 @@ Viewport Renderer::CurrentViewport() const {
 void Renderer::DrawFrame() {
     Gather(false);
     Submit();
+    MakeArtAhead();
+}
+
+// One subtree a frame, once the workers are done with what came before.
+void Renderer::MakeArtAhead() {
+    SpriteCache& sprites = mResources.sprites;
+    std::vector<Ref<Node>>& roots = sArtAhead->roots;
+    if (roots.empty() || sprites.HasWork() || sprites.StandInsOfFrame() > 0) return;
+    RoundAhead& round = mRoundAhead;
+    const int64_t rastersDrawn = sprites.RastersMade() - sprites.RastersMadeAhead();
+    if (round.next >= roots.size()) {
+        if (round.rastersDrawn == rastersDrawn && round.requests == sArtAhead->count) return;
+        round = {0, 0, rastersDrawn, sArtAhead->count};
+        std::erase_if(roots, [](const Ref<Node>& root) { return !root; });
+        if (roots.empty()) return;
+    }
+    const Ref<Node>& root = roots[round.next];
+    // What is shown is drawn already.
+    int missing = 0;
+    if (root && !root->IsActiveInHierarchy()) {
+        const Viewport viewport = CurrentViewport();
+        for (const PlacedGraphic& placed : GraphicsBelow(*root)) {
+            ScenePainter painter(mResources, viewport, placed.surroundings, &placed.graphic->GetNode(), true);
+            Guarded([&] { placed.graphic->Draw(painter); });
+            missing += painter.PicturesMissing();
+        }
+    }
+    if (missing == 0 || ++round.passes >= KMostPassesAhead)
+        round = {round.next + 1, 0, round.rastersDrawn, round.requests};
 }
 
 void Renderer::DrawExactFrame() {
@@ -97,6 +138,11 @@ void Renderer::Submit() {
         look.background = {bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE};
     }
     mPicture.Draw(mResources.drawList, look, mResources.pages.TakeUploads());
+}
+
+void PrepareArtAhead(Node& root) {
+    sArtAhead->roots.emplace_back(&root);
+    ++sArtAhead->count;
 }
 
 Bitmap Renderer::ReadScreen() const {

@@ -11,7 +11,8 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* target) : mTarget(target), mResources(target), mPicture(target) {}
 
-    // With whatever art is ready.
+    // With whatever art is ready. When the frame shows all its art and no raster is under way, it goes on to order
+    // the art that was asked for ahead (see art_ahead.h).
     void DrawFrame();
     // Waits until all art of the frame has its full resolution, and puts the frame on the window even if it shows
     // nothing new.
@@ -38,10 +39,20 @@ public:
 
 private:
     void Submit();
+    void MakeArtAhead();
 
     SDL_Renderer* mTarget;
     RenderResources mResources;
     KeptPicture mPicture;
+    // Of going through the subtrees whose art is made ahead: each is gone through in turn, again after the frames
+    // drawn since have rasterised something.
+    struct RoundAhead {
+        size_t next = SIZE_MAX;
+        int passes = 0;  // Of the next subtree.
+        int64_t rastersDrawn = -1;
+        int64_t requests = -1;
+    };
+    RoundAhead mRoundAhead;
 };
 
 }  // namespace Engine

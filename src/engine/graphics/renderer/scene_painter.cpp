@@ -72,11 +72,12 @@ RenderResources::RenderResources(SDL_Renderer* renderer)
       drawList(!isSoftware) {}
 
 ScenePainter::ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
-                           const Node* node)
+                           const Node* node, bool makesAhead)
     : mResources(resources),
       mViewport(viewport),
       mSurroundings(surroundings),
       mLocal(SpaceOf(node ? node->LocalToWorld() : Mat4(1))),
+      mMakesAhead(makesAhead),
       mSides{Vec4(0, 0, 1, -surroundings.view.NearDistance()), Vec4(1, 0, -surroundings.clip.min.x, 0),
              Vec4(-1, 0, surroundings.clip.max.x, 0), Vec4(0, 1, -surroundings.clip.min.y, 0),
              Vec4(0, -1, surroundings.clip.max.y, 0)} {}
@@ -156,6 +157,7 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
 
 std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, const Space& space,
                                                         std::span<const Vertex> corners) {
+    if (mMakesAhead && !paint.sprite) return std::nullopt;
     if (!paint.sprite) {
         const TexturePage* current = mResources.drawList.CurrentPage();
         const TexturePage& page = current ? *current : mResources.pages.AnyPage();
@@ -175,13 +177,20 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     if (!std::isnormal(pixels.x * pixels.y)) return std::nullopt;
 
     const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
+    const glm::ivec2 size = RasterSize(rastered, paint.blend);
+    if (mMakesAhead) {
+        if (!mResources.sprites.MakeAhead(*paint.sprite, size, paint.isGrey)) ++mPicturesMissing;
+        return std::nullopt;
+    }
     const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
-    Tile* tile = mResources.sprites.Find(*paint.sprite, RasterSize(rastered, paint.blend), paint.isGrey, isAtRest);
+    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
                 : std::nullopt;
 }
 
 void ScenePainter::DrawGlyph(const Glyph& glyph) {
+    // Glyphs are small, and made on the spot.
+    if (mMakesAhead) return;
     const Vec2 middle = glyph.pen + glyph.fontSize * 0.4f;
     const float reach = glyph.fontSize * 0.8f + glyph.outline;
     if (IsHidden(Projected(mLocal.projection, MakeQuad({middle - reach, middle + reach}, {}, glyph.color)))) return;

@@ -36,9 +36,13 @@ struct RenderResources {
 // never ends a draw call, and what is cut away whole is never rasterised.
 class ScenePainter final : public Painter {
 public:
-    // Without a node, the space of DrawQuads is the world's.
+    // Without a node, the space of DrawQuads is the world's. One that makes art ahead draws nothing: it orders the
+    // pictures that would be drawn, as SpriteCache::MakeAhead does.
     ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
-                 const Node* node);
+                 const Node* node, bool makesAhead = false);
+
+    // How many of the pictures that it was to make ahead are not there yet.
+    int PicturesMissing() const { return mPicturesMissing; }
 
     void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
     void DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) override;
@@ -83,6 +87,8 @@ private:
     const Viewport& mViewport;
     const Surroundings& mSurroundings;
     Space mLocal;
+    bool mMakesAhead;
+    int mPicturesMissing = 0;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
     std::array<Vec4, 5> mSides;
 };

@@ -65,6 +65,7 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
             order.raster->tile = mPages.Add(order.Take());
             order.raster->isOrdered = false;
             ++mRastersMade;
+            mRastersMadeAhead += order.isAhead ? 1 : 0;
         });
         return true;
     });
@@ -119,6 +120,19 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     return shown;
 }
 
+bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+    Entry& entry = mEntries[&sprite];
+    if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
+    if (raster->tile.IsStaying()) return true;
+    // Beyond the budget a picture that is not drawn would be given up at once.
+    if (!raster->isOrdered && !IsLargeOrderUnderWay(size) && mPages.HasRoomFor(size)) {
+        OrderFromWorker(sprite, raster);
+        mOrders.back().isAhead = true;
+    }
+    return false;
+}
+
 std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {
     for (const auto& raster : entry.rasters) {
         if (raster->size == size && raster->isGrey == isGrey) return raster;
@@ -136,13 +150,17 @@ Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
     return nearest;
 }
 
+// Two of them at once would both be held before either could go into a texture.
+bool SpriteCache::IsLargeOrderUnderWay(glm::ivec2 size) const {
+    const auto isLarge = [](glm::ivec2 extent) { return extent.x * extent.y > KLargeArea; };
+    const auto isLargeOrder = [&](const Order& order) { return isLarge(order.raster->size); };
+    return isLarge(size) && std::ranges::any_of(mOrders, isLargeOrder);
+}
+
 bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const {
     if (raster.isOrdered) return false;
     if (mIsExact) return true;
-    // Two of them at once would both be held before either could go into a texture.
-    const auto isLarge = [](glm::ivec2 size) { return size.x * size.y > KLargeArea; };
-    const auto isLargeOrder = [&](const Order& order) { return isLarge(order.raster->size); };
-    if (isLarge(raster.size) && std::ranges::any_of(mOrders, isLargeOrder)) return false;
+    if (IsLargeOrderUnderWay(raster.size)) return false;
     if (raster.framesWanted >= KFramesToSettle || (isAtRest && mIsWindowSteady)) return true;
     if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
     return std::ranges::none_of(entry.rasters, &Raster::isOrdered);

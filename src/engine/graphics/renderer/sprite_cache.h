@@ -28,8 +28,13 @@ public:
     // neither tweened nor in perspective.
     Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false);
 
-    // How many rasters have been made so far, here or on the workers.
+    // Orders a picture that is not drawn, at that size, from a worker, unless it is there or ordered already. Whether
+    // it is there.
+    bool MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+
+    // How many rasters have been made so far, here or on the workers; and how many of them were made ahead.
     int64_t RastersMade() const { return mRastersMade; }
+    int64_t RastersMadeAhead() const { return mRastersMadeAhead; }
     // How many of the current frame's pictures are shown by another size than their own, or not at all.
     int StandInsOfFrame() const { return mStandIns; }
 
@@ -51,6 +56,7 @@ private:
         std::shared_ptr<Raster> raster;
         std::vector<std::future<Bitmap>> bands;
         std::shared_ptr<Bitmap> whole;  // Of a raster in bands.
+        bool isAhead = false;
 
         bool IsReady() const;
         Bitmap Take();
@@ -59,6 +65,7 @@ private:
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
     static Tile* NearestTile(Entry& entry, const Raster& wanted);
 
+    bool IsLargeOrderUnderWay(glm::ivec2 size) const;
     bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const;
     bool MayMakeNow(glm::ivec2 size) const;
     Tile* MakeNow(const Sprite& sprite, Raster& raster);
@@ -73,6 +80,7 @@ private:
     bool mIsWindowSteady = false;
     std::chrono::steady_clock::duration mTimeSpent{};
     int64_t mRastersMade = 0;
+    int64_t mRastersMadeAhead = 0;
     int mStandIns = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;

@@ -303,6 +303,13 @@ const TexturePage& TexturePages::AnyPage() {
     return mPages.empty() ? *AddPage(glm::ivec2(KWhiteSpotSide, KShelfStep)) : *mPages.back();
 }
 
+bool TexturePages::HasRoomFor(glm::ivec2 size) const {
+    const glm::ivec2 rimmed = size + 2 * KRim;
+    const bool isShared = rimmed.x * rimmed.y <= KLargestSharedArea && !mNewestShared.expired();
+    const int64_t ownBytes = int64_t{rimmed.x} * (rimmed.y + 2 * KShelfStep) * Bitmap::KPixelBytes;
+    return isShared || Bytes() + ownBytes <= mBudget;
+}
+
 int64_t TexturePages::Bytes() const {
     int64_t area = 0;
     for (const auto& page : mPages) area += page->Area();

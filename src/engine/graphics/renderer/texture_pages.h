@@ -126,6 +126,8 @@ public:
     const TexturePage& AnyPage();
 
     int64_t Bytes() const;
+    // Whether a picture of that size would stay within the budget, or go into a shared page that is there already.
+    bool HasRoomFor(glm::ivec2 size) const;
     // How many pages have been made so far.
     int64_t PagesAdded() const { return mPagesAdded; }
     void SetBudget(int64_t bytes) { mBudget = bytes; }

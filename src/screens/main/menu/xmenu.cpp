@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cards/card_painting.h"
+#include "engine/graphics/art_ahead.h"
 #include "player/xrole.h"
 #include "ui/windows/ui_manager.h"
 
@@ -51,6 +52,10 @@ void XMenu::CreateUI() {
     ResetInterface(mCurIndex);
     AddEvents();
     RefreshMenuTipLabel(INBOX);
+    // So that a tab shows its page drawn in full when it is first chosen.
+    for (int tab = 0; tab < KTabCount; ++tab) {
+        if (tab != mCurIndex) Engine::PrepareArtAhead(*mListGameobject[tab]);
+    }
 }
 
 void XMenu::AddEvents() {
