@@ -340,6 +340,35 @@ TEST_P(RendererTest, ArtAheadIsMadeForAHiddenSubtreeAsItWillBeShown) {
     EXPECT_EQ(hidden->count, 0);
 }
 
+// Art made ahead must not hold up the art of a window that has just opened.
+TEST(RasterWorkersTest, AJobAheadWaitsBehindThoseSubmittedAfterIt) {
+    Engine::RasterWorkers workers;
+    std::counting_semaphore<> release{0};
+    std::vector<std::future<Bitmap>> busy;
+    for (int thread = 0; thread < Engine::RasterWorkers::ThreadCount(); ++thread) {
+        busy.push_back(workers.Submit(std::packaged_task<Bitmap()>([&release] {
+            release.acquire();
+            return Bitmap{};
+        })));
+    }
+    std::mutex mutex;
+    std::vector<std::string> done;
+    const auto noting = [&](std::string name) {
+        return std::packaged_task<Bitmap()>([&, name] {
+            const std::scoped_lock lock(mutex);
+            done.push_back(name);
+            return Bitmap{};
+        });
+    };
+    std::future<Bitmap> ahead = workers.Submit(noting("ahead"), true);
+    std::future<Bitmap> drawn = workers.Submit(noting("drawn"));
+    release.release(1);
+    drawn.wait();
+    release.release(Engine::RasterWorkers::ThreadCount());
+    ahead.wait();
+    EXPECT_EQ(done, (std::vector<std::string>{"drawn", "ahead"}));
+}
+
 TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {
     const auto first = std::make_shared<HalvedSprite>();
     const auto second = std::make_shared<HalvedSprite>();

@@ -20,12 +20,14 @@ int RasterWorkers::ThreadCount() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() - 1, 1u, KMostThreads));
 }
 
-std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job) {
+std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job, bool isAhead) {
     if (std::cmp_less(mThreads.size(), ThreadCount())) mThreads.emplace_back([this] { Work(); });
 
     const std::scoped_lock lock(mMutex);
     mWakeUp.notify_one();
-    return mJobs.emplace_back(std::move(job)).get_future();
+    mJobsAhead += isAhead ? 1 : 0;
+    const auto place = isAhead ? mJobs.end() : mJobs.end() - static_cast<std::ptrdiff_t>(mJobsAhead);
+    return mJobs.insert(place, std::move(job))->get_future();
 }
 
 void RasterWorkers::Work() {
@@ -37,6 +39,7 @@ void RasterWorkers::Work() {
         std::unique_lock lock(mMutex);
         mWakeUp.wait(lock, [this] { return mIsEnding || !mJobs.empty(); });
         if (mIsEnding) return;
+        if (mJobs.size() == mJobsAhead) --mJobsAhead;
         std::packaged_task<Bitmap()> job = std::move(mJobs.front());
         mJobs.pop_front();
         lock.unlock();

@@ -127,8 +127,7 @@ bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey) 
     if (raster->tile.IsStaying()) return true;
     // Beyond the budget a picture that is not drawn would be given up at once.
     if (!raster->isOrdered && !IsLargeOrderUnderWay(size) && mPages.HasRoomFor(size)) {
-        OrderFromWorker(sprite, raster);
-        mOrders.back().isAhead = true;
+        OrderFromWorker(sprite, raster, true);
     }
     return false;
 }
@@ -178,23 +177,26 @@ Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
     return &raster.tile;
 }
 
-void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster) {
+void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster, bool isAhead) {
     const int bandCount = std::min(RasterWorkers::ThreadCount(), raster->size.x / KFewestColumnsOfBand);
     if (sprite.DrawsColumnsAlone() && raster->size.x * raster->size.y > KLargestAreaOfOneWorker && bandCount > 1) {
-        OrderInBands(sprite, raster, bandCount);
+        OrderInBands(sprite, raster, bandCount, isAhead);
         return;
     }
     std::packaged_task<Bitmap()> job(
         [kept = sprite.shared_from_this(), size = raster->size, isGrey = raster->isGrey,
          premultiplies = mPremultiplies] { return RasteriseForPage(*kept, size, isGrey, premultiplies); });
     Order& order = mOrders.emplace_back(Order{raster});
-    order.bands.push_back(mWorkers.Submit(std::move(job)));
+    order.isAhead = isAhead;
+    order.bands.push_back(mWorkers.Submit(std::move(job), isAhead));
     raster->isOrdered = true;
 }
 
-void SpriteCache::OrderInBands(const Sprite& sprite, const std::shared_ptr<Raster>& raster, int bandCount) {
+void SpriteCache::OrderInBands(const Sprite& sprite, const std::shared_ptr<Raster>& raster, int bandCount,
+                               bool isAhead) {
     const glm::ivec2 size = raster->size;
     Order& order = mOrders.emplace_back(Order{raster});
+    order.isAhead = isAhead;
     // Allocated on a worker, which also fills it.
     order.whole = std::make_shared<Bitmap>(Bitmap{size.x, size.y});
     const auto once = std::make_shared<std::once_flag>();
@@ -215,7 +217,7 @@ void SpriteCache::OrderInBands(const Sprite& sprite, const std::shared_ptr<Raste
             }
             return Bitmap{};
         });
-        order.bands.push_back(mWorkers.Submit(std::move(job)));
+        order.bands.push_back(mWorkers.Submit(std::move(job), isAhead));
     }
     raster->isOrdered = true;
 }

@@ -69,8 +69,8 @@ private:
     bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const;
     bool MayMakeNow(glm::ivec2 size) const;
     Tile* MakeNow(const Sprite& sprite, Raster& raster);
-    void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster);
-    void OrderInBands(const Sprite& sprite, const std::shared_ptr<Raster>& raster, int bandCount);
+    void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster, bool isAhead = false);
+    void OrderInBands(const Sprite& sprite, const std::shared_ptr<Raster>& raster, int bandCount, bool isAhead);
     void ForgetUnused();
 
     TexturePages& mPages;
