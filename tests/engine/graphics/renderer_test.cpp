@@ -340,6 +340,46 @@ TEST_P(RendererTest, ArtAheadIsMadeForAHiddenSubtreeAsItWillBeShown) {
     EXPECT_EQ(hidden->count, 0);
 }
 
+// Art that is not drawn yet would be given up at once beyond the texture budget, or push out what is drawn.
+TEST_P(RendererTest, ArtAheadStaysWithinTheTextureBudget) {
+    AddSprite({0, 300, 0}, {100, 100}, std::make_shared<HalvedSprite>());
+    const Ref<Node> page = Node::Create("page", mCanvas);
+    AddImage(page, Vec3(0), {1080, 1920})->SetSprite(mSprite);
+    const auto small = std::make_shared<HalvedSprite>();
+    AddImage(page, {0, -300, 0}, {100, 100})->SetSprite(small);
+    page->SetActive(false);
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    GetRenderer().DrawFrame();
+    const int64_t bytes = pages.Bytes();
+    pages.SetBudget(bytes);
+
+    Engine::PrepareArtAhead(*page);
+    for (int frame = 0; frame < 3; ++frame) {
+        GetRenderer().DrawFrame();
+        GetRenderer().Resources().sprites.WaitForWorkers();
+    }
+    // The small one finds room on the page that is there.
+    EXPECT_EQ(GetRenderer().Resources().sprites.RastersMadeAhead(), 1);
+    EXPECT_EQ(small->count, 1);
+    EXPECT_EQ(pages.Bytes(), bytes);
+}
+
+// As the pages of a screen that another scene has hidden whole.
+TEST_P(RendererTest, NoArtIsMadeAheadForASubtreeHiddenWithItsParent) {
+    const Ref<Node> screen = Node::Create("screen", mCanvas);
+    const Ref<Node> page = Node::Create("page", screen);
+    AddImage(page, Vec3(0), {100, 100})->SetSprite(mSprite);
+    page->SetActive(false);
+    screen->SetActive(false);
+
+    Engine::PrepareArtAhead(*page);
+    for (int frame = 0; frame < 3; ++frame) {
+        GetRenderer().DrawFrame();
+        GetRenderer().Resources().sprites.WaitForWorkers();
+    }
+    EXPECT_EQ(mSprite->count, 0);
+}
+
 // Art made ahead must not hold up the art of a window that has just opened.
 TEST(RasterWorkersTest, AJobAheadWaitsBehindThoseSubmittedAfterIt) {
     Engine::RasterWorkers workers;

@@ -13,9 +13,9 @@
 namespace Engine {
 namespace {
 
-// A subtree is gone through again while it still misses art that it ordered, at most so often in a round, since what
-// was made may have to give way at once to what is shown.
-constexpr int KMostPassesAhead = 2;
+// A subtree is gone through again while it still misses art, at most so often in a round, since a pass orders only
+// so much at once, and what was made may have to give way at once to what is shown.
+constexpr int KMostPassesAhead = 8;
 
 struct RequestsAhead {
     std::vector<Ref<Node>> roots;
@@ -88,9 +88,9 @@ void Renderer::MakeArtAhead() {
         if (roots.empty()) return;
     }
     const Ref<Node>& root = roots[round.next];
-    // What is shown is drawn already.
+    // What is shown is drawn already, and what is hidden with all around it, as in another scene, is not about to be.
     int missing = 0;
-    if (root && !root->IsActiveInHierarchy()) {
+    if (root && !root->IsActive() && root->Parent() && root->Parent()->IsActiveInHierarchy()) {
         const Viewport viewport = CurrentViewport();
         for (const PlacedGraphic& placed : GraphicsBelow(*root)) {
             ScenePainter painter(mResources, viewport, placed.surroundings, &placed.graphic->GetNode(), true);

@@ -62,10 +62,18 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
         if (!order.IsReady()) return false;
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
-            order.raster->tile = mPages.Add(order.Take());
+            if (!order.isAhead) {
+                order.raster->tile = mPages.Add(order.Take());
+            } else if (std::optional<Tile> tile = mPages.AddWithinBudget(order.Take())) {
+                order.raster->tile = std::move(*tile);
+                ++mRastersMadeAhead;
+            } else {
+                // Made again when it is drawn, or in a later round.
+                order.raster->isOrdered = false;
+                return;
+            }
             order.raster->isOrdered = false;
             ++mRastersMade;
-            mRastersMadeAhead += order.isAhead ? 1 : 0;
         });
         return true;
     });
@@ -125,8 +133,11 @@ bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey) 
     if (entry.sprite.expired()) entry = {sprite.weak_from_this()};
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
     if (raster->tile.IsStaying()) return true;
-    // Beyond the budget a picture that is not drawn would be given up at once.
-    if (!raster->isOrdered && !IsLargeOrderUnderWay(size) && mPages.HasRoomFor(size)) {
+    // Beyond the budget a picture that is not drawn would be given up at once, and what is under way is held whole.
+    int64_t areaUnderWay = 0;
+    for (const Order& order : mOrders) areaUnderWay += order.isAhead ? order.raster->size.x * order.raster->size.y : 0;
+    const bool hasRoom = areaUnderWay == 0 || areaUnderWay + size.x * size.y <= KLargeArea;
+    if (!raster->isOrdered && hasRoom && !IsLargeOrderUnderWay(size) && mPages.HasRoomFor(size)) {
         OrderFromWorker(sprite, raster, true);
     }
     return false;

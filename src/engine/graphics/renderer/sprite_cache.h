@@ -28,8 +28,8 @@ public:
     // neither tweened nor in perspective.
     Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false);
 
-    // Orders a picture that is not drawn, at that size, from a worker, unless it is there or ordered already. Whether
-    // it is there.
+    // Orders a picture that is not drawn, at that size, from a worker, unless it is there or ordered already, or other
+    // such orders already hold about a full screen's pixels. Whether it is there.
     bool MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey);
 
     // How many rasters have been made so far, here or on the workers; and how many of them were made ahead.

@@ -52,10 +52,8 @@ void XMenu::CreateUI() {
     ResetInterface(mCurIndex);
     AddEvents();
     RefreshMenuTipLabel(INBOX);
-    // So that a tab shows its page drawn in full when it is first chosen.
-    for (int tab = 0; tab < KTabCount; ++tab) {
-        if (tab != mCurIndex) Engine::PrepareArtAhead(*mListGameobject[tab]);
-    }
+    // So that a tab shows its page drawn in full when it is chosen. The current page is drawn already.
+    for (const Ref<Node>& page : mListGameobject) Engine::PrepareArtAhead(*page);
 }
 
 void XMenu::AddEvents() {
