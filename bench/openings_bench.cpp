@@ -16,6 +16,8 @@ namespace {
 
 // Three frames.
 constexpr double KLongestOpening = 100;
+// The campaign map scrolls to its latest stage for 0.8 s once it is shown, which the player watches.
+constexpr double KLongestMapScroll = KLongestOpening + 800;
 // Behind two fades and the battle's own entrance, which the player watches.
 constexpr float KLongestBattleEntrance = 5000;
 
@@ -125,7 +127,9 @@ MEASURE(FirstOpenings) {
     tour.Follow({"Hero Pack", "OPEN PACK", "CONTINUE"});
     tour.Follow({"mBtnSettings", "XFormSetting/DONE"});
     tour.Follow({"XMenu/PLAY"});
-    tour.Open("The Fallen Star", "CampaignMap", [&] { return tour.Sees("CustomItem0/btn"); });
+    tour.Open("The Fallen Star", "CampaignMap", [&] { return tour.Sees("SectionItem"); });
+    Report("tap to the map's first stage in view, after its prescribed scroll, in ms",
+           tour.MillisecondsSinceTapUntilDrawn([&] { return tour.Sees("CustomItem0/btn"); }), KLongestMapScroll);
     tour.Follow({"CustomItem0/btn"});
     tour.WinBattle();
     tour.ReportLongest();

@@ -62,10 +62,14 @@ std::optional<double> PlayedGame::MillisecondsUntilDrawn(Vec2 point, const std::
     Frame();
     if (!mIsDrawn) Present();
     AwaitFrameStart();
-    const Clock::time_point start = Clock::now();
+    mTapStart = Clock::now();
     Input::FeedPointerUp(Testing::FlipY(point));
     Frame();
-    return MillisecondsFrom(start, isOpen, static_cast<int>(secondsToOpen * Time::KFramesPerSecond));
+    return MillisecondsFrom(mTapStart, isOpen, static_cast<int>(secondsToOpen * Time::KFramesPerSecond));
+}
+
+double PlayedGame::MillisecondsSinceTapUntilDrawn(const std::function<bool()>& isOpen) {
+    return MillisecondsFrom(mTapStart, isOpen, KPatienceFrames).value();
 }
 
 double PlayedGame::MillisecondsUntilDrawn(const std::function<bool()>& isOpen) {

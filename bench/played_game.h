@@ -17,6 +17,9 @@ public:
     // to hold within `secondsToOpen`.
     std::optional<double> MillisecondsUntilDrawn(Vec2 point, const std::function<bool()>& isOpen,
                                                  float secondsToOpen = 1);
+    // The same from the release of the last tap, for what comes after a window opened, such as its prescribed
+    // animation.
+    double MillisecondsSinceTapUntilDrawn(const std::function<bool()>& isOpen);
     // The same from the start of the frame in which `isOpen` first holds, for what opens by itself.
     double MillisecondsUntilDrawn(const std::function<bool()>& isOpen);
 
@@ -36,6 +39,7 @@ private:
 
     Clock::time_point mDue = Clock::now();
     Clock::time_point mLastPresent = Clock::now();
+    Clock::time_point mTapStart = Clock::now();
     bool mIsDrawn = true;
     bool mIsAtFrameStart = false;
 };

@@ -208,6 +208,31 @@ const std::vector<PlacedGraphic>& GraphicsInDrawOrder() {
     return last.graphics;
 }
 
+namespace {
+
+void CollectBelow(const Node& node, Surroundings surroundings, std::vector<PlacedGraphic>& into) {
+    EnterNode(node, surroundings);
+    if (surroundings.clip.IsEmpty() || surroundings.alpha <= 0) return;
+    for (const auto& component : node.OwnedComponents()) {
+        auto* graphic =
+            component->IsEnabled() && component->IsCreated() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+        if (graphic) into.push_back({graphic, surroundings});
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActive()) CollectBelow(*child, surroundings, into);
+    }
+}
+
+}  // namespace
+
+std::vector<PlacedGraphic> GraphicsBelow(const Node& root) {
+    std::vector<PlacedGraphic> graphics;
+    const std::optional<Surroundings> above =
+        root.Parent() ? SurroundingsOf(*root.Parent()) : SurroundingsOfLayer(root.Layer());
+    if (above) CollectBelow(root, *above, graphics);
+    return graphics;
+}
+
 std::optional<Surroundings> SurroundingsOf(const Node& node) {
     auto surroundings = node.Parent() ? SurroundingsOf(*node.Parent()) : SurroundingsOfLayer(node.Layer());
     if (surroundings) EnterNode(node, *surroundings);

@@ -26,6 +26,10 @@ struct PlacedGraphic {
 // far as the tree has changed since. Good until the next call.
 const std::vector<PlacedGraphic>& GraphicsInDrawOrder();
 
+// The enabled graphics of a subtree, active or not, as it would be drawn were it shown: those of the nodes that are
+// active of their own, below the root, which need not be. Its graphics that were never created are left out.
+std::vector<PlacedGraphic> GraphicsBelow(const Node& root);
+
 // None for a node of the stage while there is no stage camera.
 std::optional<Surroundings> SurroundingsOf(const Node& node);
 

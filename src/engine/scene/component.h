@@ -26,6 +26,8 @@ public:
     void SetEnabled(bool isEnabled);
     // Enabled, on a node that is active in the hierarchy.
     bool IsShown() const { return mIsShown; }
+    // Whether it has been told that it was created, as one on a node authored inactive is only once that is shown.
+    bool IsCreated() const { return mIsCreated; }
 
     // Short for GetNode().SetActive: it switches the whole node.
     void SetActive(bool isActive);

@@ -11,6 +11,7 @@
 #include <semaphore>
 #include <thread>
 
+#include "engine/graphics/art_ahead.h"
 #include "engine/graphics/pictures.h"
 #include "engine/graphics/ready_art.h"
 #include "engine/platform/window.h"
@@ -328,7 +329,8 @@ TEST_P(RendererTest, TheFirstFrameOfAWindowFindsTheArtThatWasThereBeforeIt) {
     GetRenderer().DrawFrame();
     EXPECT_EQ(sprites.StandInsOfFrame(), 0);
     EXPECT_EQ(mSprite->count, 1);
-    const int parts = std::min<int>(Engine::RasterWorkers::ThreadCount(), 540 / 128);
+    constexpr int KFewestColumnsOfAPart = 64;
+    const int parts = std::min<int>(Engine::RasterWorkers::ThreadCount(), 540 / KFewestColumnsOfAPart);
     EXPECT_EQ(shaded->columns, parts > 1 ? parts : 0);
     EXPECT_EQ(shaded->wholes, parts > 1 ? 0 : 1);
     ExpectColors({{{-538, 0}, Colors::KBlack},
@@ -385,6 +387,125 @@ TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {
     GetRenderer().DrawFrame();
     EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 0);
     EXPECT_EQ(GetRenderer().Resources().sprites.RastersMade(), 2);
+}
+
+// As when a window opens with art that another showed at a near size: its own size is ordered at once, where a
+// tweened picture would first wait to see whether its size settles.
+TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {
+    const Ref<Image> image = AddSprite(Vec3(0), {400, 400}, mSprite);
+    mApplication.Capture();
+    image->GetNode().SetSize({500, 500});
+    GetRenderer().DrawFrame();
+    GetRenderer().Resources().sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(mSprite->lastWidth, 250);
+}
+
+// As the page behind a tab: its art is made while it is hidden, so that it is drawn in full in its first frame, and
+// what would not be shown with it is not made.
+TEST_P(RendererTest, ArtAheadIsMadeForAHiddenSubtreeAsItWillBeShown) {
+    const Ref<Node> page = Node::Create("page", mCanvas);
+    page->SetSize({1080, 1920});
+    AddImage(page, Vec3(0), {1080, 1920})->SetSprite(mSprite);
+    AddImage(page, {0, 300, 0}, {100, 100})->SetSprite(std::make_shared<HalvedSprite>());
+    const auto hidden = std::make_shared<HalvedSprite>();
+    const Ref<Image> hiddenImage = AddImage(page, {0, -300, 0}, {100, 100});
+    hiddenImage->SetSprite(hidden);
+    hiddenImage->GetNode().SetActive(false);
+    page->SetActive(false);
+
+    Engine::PrepareArtAhead(*page);
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    for (int frame = 0; frame < 4; ++frame) {
+        GetRenderer().DrawFrame();
+        sprites.WaitForWorkers();
+    }
+    EXPECT_FALSE(page->IsActive());
+    EXPECT_EQ(sprites.RastersMadeAhead(), 2);
+    EXPECT_EQ(hidden->count, 0);
+
+    const int64_t rasters = sprites.RastersMade();
+    page->SetActive(true);
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_EQ(sprites.RastersMade(), rasters);
+    EXPECT_EQ(mSprite->lastWidth, 540);
+    EXPECT_EQ(hidden->count, 0);
+}
+
+// Art that is not drawn yet would be given up at once beyond the texture budget, or push out what is drawn.
+TEST_P(RendererTest, ArtAheadStaysWithinTheTextureBudget) {
+    AddSprite({0, 300, 0}, {100, 100}, std::make_shared<HalvedSprite>());
+    const Ref<Node> page = Node::Create("page", mCanvas);
+    AddImage(page, Vec3(0), {1080, 1920})->SetSprite(mSprite);
+    const auto small = std::make_shared<HalvedSprite>();
+    AddImage(page, {0, -300, 0}, {100, 100})->SetSprite(small);
+    page->SetActive(false);
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    GetRenderer().DrawFrame();
+    const int64_t bytes = pages.Bytes();
+    pages.SetBudget(bytes);
+
+    Engine::PrepareArtAhead(*page);
+    for (int frame = 0; frame < 3; ++frame) {
+        GetRenderer().DrawFrame();
+        GetRenderer().Resources().sprites.WaitForWorkers();
+    }
+    // The small one finds room on the page that is there.
+    EXPECT_EQ(GetRenderer().Resources().sprites.RastersMadeAhead(), 1);
+    EXPECT_EQ(small->count, 1);
+    EXPECT_EQ(pages.Bytes(), bytes);
+}
+
+// As the pages of a screen that another scene has hidden whole.
+TEST_P(RendererTest, NoArtIsMadeAheadForASubtreeHiddenWithItsParent) {
+    const Ref<Node> screen = Node::Create("screen", mCanvas);
+    const Ref<Node> page = Node::Create("page", screen);
+    AddImage(page, Vec3(0), {100, 100})->SetSprite(mSprite);
+    page->SetActive(false);
+    screen->SetActive(false);
+
+    Engine::PrepareArtAhead(*page);
+    for (int frame = 0; frame < 3; ++frame) {
+        GetRenderer().DrawFrame();
+        GetRenderer().Resources().sprites.WaitForWorkers();
+    }
+    EXPECT_EQ(mSprite->count, 0);
+}
+
+// Art made ahead must not hold up the art of a window that has just opened, nor that the art of a frame that waits.
+TEST(RasterWorkersTest, JobsBeginByUrgencyWhateverTheOrderOfSubmitting) {
+    using Engine::RasterWorkers;
+    Engine::RasterWorkers workers;
+    std::counting_semaphore<> release{0};
+    std::vector<std::future<Bitmap>> busy;
+    for (int thread = 0; thread < Engine::RasterWorkers::ThreadCount(); ++thread) {
+        busy.push_back(workers.Submit(std::packaged_task<Bitmap()>([&release] {
+            release.acquire();
+            return Bitmap{};
+        })));
+    }
+    std::mutex mutex;
+    std::vector<std::string> done;
+    const auto noting = [&](std::string name) {
+        return std::packaged_task<Bitmap()>([&, name] {
+            const std::scoped_lock lock(mutex);
+            done.push_back(name);
+            return Bitmap{};
+        });
+    };
+    std::future<Bitmap> ahead = workers.Submit(noting("ahead"), RasterWorkers::TUrgency::EAhead);
+    std::future<Bitmap> drawn = workers.Submit(noting("drawn"));
+    std::future<Bitmap> awaited = workers.Submit(noting("awaited"), RasterWorkers::TUrgency::EAwaited);
+    std::future<Bitmap> drawnLater = workers.Submit(noting("drawn later"));
+    // One worker at a time, so that the jobs end in the order in which they begin.
+    for (std::future<Bitmap>* job : {&awaited, &drawn, &drawnLater, &ahead}) {
+        release.release(1);
+        job->wait();
+    }
+    release.release(RasterWorkers::ThreadCount());
+    EXPECT_EQ(done, (std::vector<std::string>{"awaited", "drawn", "drawn later", "ahead"}));
 }
 
 TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {

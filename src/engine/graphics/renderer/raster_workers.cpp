@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -13,24 +14,21 @@ RasterWorkers::~RasterWorkers() {
     mWakeUp.notify_all();
 }
 
-unsigned RasterWorkers::ThreadCount() {
-    constexpr unsigned KMostThreads = 4;
-    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, KMostThreads);
+int RasterWorkers::ThreadCount() {
+    // A window that opens waits for all its art at once, so every core but the main thread's may work on it.
+    constexpr unsigned KMostThreads = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() - 1, 1u, KMostThreads));
 }
 
-std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job, bool isAwaited) {
-    if (mThreads.size() < ThreadCount()) mThreads.emplace_back([this] { Work(); });
+std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job, TUrgency urgency) {
+    if (std::cmp_less(mThreads.size(), ThreadCount())) mThreads.emplace_back([this] { Work(); });
 
     const std::scoped_lock lock(mMutex);
     mWakeUp.notify_one();
     std::future<Bitmap> bitmap = job.get_future();
-    Job queued{std::move(job), isAwaited};
-    if (isAwaited) {
-        const auto firstNotAwaited = std::ranges::find(mJobs, false, &Job::isAwaited);
-        mJobs.insert(firstNotAwaited, std::move(queued));
-    } else {
-        mJobs.push_back(std::move(queued));
-    }
+    const auto lessUrgent =
+        std::ranges::find_if(mJobs, [urgency](const Job& queued) { return queued.urgency > urgency; });
+    mJobs.insert(lessUrgent, Job{std::move(job), urgency});
     return bitmap;
 }
 

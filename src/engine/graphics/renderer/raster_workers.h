@@ -11,21 +11,25 @@
 
 namespace Engine {
 
-// A few threads that rasterise, started by the first job. Jobs that have not begun are dropped at the end.
+// A few threads that rasterise, started by the first job. Jobs that have not begun are dropped at the end. A job for
+// art made ahead of need waits behind all others.
 class RasterWorkers {
 public:
     ~RasterWorkers();
 
-    // How many threads there are once jobs have come.
-    static unsigned ThreadCount();
+    // How soon a job is wanted: one that a frame waits for goes before the others, and one for art made ahead of need
+    // waits behind all others.
+    enum class TUrgency { EAwaited, EUsual, EAhead };
 
-    // A job that a frame waits for goes before the others.
-    std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job, bool isAwaited = false);
+    // How many threads there are once jobs have come.
+    static int ThreadCount();
+
+    std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job, TUrgency urgency = TUrgency::EUsual);
 
 private:
     struct Job {
         std::packaged_task<Bitmap()> task;
-        bool isAwaited;
+        TUrgency urgency;
     };
 
     void Work();

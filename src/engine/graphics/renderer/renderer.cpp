@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/per_run.h"
+#include "engine/graphics/art_ahead.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/ready_art.h"
 #include "engine/platform/screen.h"
@@ -11,6 +13,16 @@
 
 namespace Engine {
 namespace {
+
+// A subtree is gone through again while it still misses art, at most so often in a round, since a pass orders only
+// so much at once, and what was made may have to give way at once to what is shown.
+constexpr int KMostPassesAhead = 8;
+
+struct RequestsAhead {
+    std::vector<Ref<Node>> roots;
+    int64_t count = 0;
+};
+PerRun<RequestsAhead> sArtAhead;
 
 class OverlayPictures final : public Overlay {
 public:
@@ -60,6 +72,36 @@ Viewport Renderer::CurrentViewport() const {
 void Renderer::DrawFrame() {
     Gather(false);
     Submit();
+    MakeArtAhead();
+}
+
+// One subtree a frame, once the workers are done with what came before.
+void Renderer::MakeArtAhead() {
+    SpriteCache& sprites = mResources.sprites;
+    std::vector<Ref<Node>>& roots = sArtAhead->roots;
+    if (roots.empty() || sprites.HasWork() || sprites.StandInsOfFrame() > 0) return;
+    RoundAhead& round = mRoundAhead;
+    const int64_t rastersDrawn = sprites.RastersMade() - sprites.RastersMadeAhead();
+    if (round.next >= roots.size()) {
+        if (round.rastersDrawn == rastersDrawn && round.requests == sArtAhead->count) return;
+        round = {0, 0, rastersDrawn, sArtAhead->count};
+        std::erase_if(roots, [](const Ref<Node>& root) { return !root; });
+        if (roots.empty()) return;
+    }
+    const Ref<Node>& root = roots[round.next];
+    // What is shown is drawn already, and what is hidden with all around it, as in another scene, is not about to be.
+    int missing = 0;
+    if (root && !root->IsActive() && root->Parent() && root->Parent()->IsActiveInHierarchy()) {
+        const Viewport viewport = CurrentViewport();
+        for (const PlacedGraphic& placed : GraphicsBelow(*root)) {
+            ScenePainter painter(mResources, viewport, placed.surroundings, &placed.graphic->GetNode(),
+                                 ScenePainter::TPurpose::EAhead);
+            Guarded([&] { placed.graphic->Draw(painter); });
+            missing += painter.PicturesMissing();
+        }
+    }
+    if (missing == 0 || ++round.passes >= KMostPassesAhead)
+        round = {round.next + 1, 0, round.rastersDrawn, round.requests};
 }
 
 void Renderer::DrawExactFrame() {
@@ -80,8 +122,9 @@ std::unique_ptr<RenderResources> Renderer::OrderArtAhead(Vec2 windowSize) {
 void Renderer::Gather(bool isExact) {
     mResources.drawList.Clear();
     mResources.pages.BeginFrame();
-    mResources.sprites.BeginFrame(isExact);
-    Paint(mResources, CurrentViewport());
+    const Viewport viewport = CurrentViewport();
+    mResources.sprites.BeginFrame(isExact, viewport.scale);
+    Paint(mResources, viewport);
 }
 
 void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
@@ -113,6 +156,11 @@ void Renderer::Submit() {
         look.background = {bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE};
     }
     mPicture.Draw(mResources.drawList, look, mResources.pages.TakeUploads());
+}
+
+void PrepareArtAhead(Node& root) {
+    sArtAhead->roots.emplace_back(&root);
+    ++sArtAhead->count;
 }
 
 Bitmap Renderer::ReadScreen() const {

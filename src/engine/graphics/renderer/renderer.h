@@ -16,7 +16,8 @@ public:
     static std::unique_ptr<RenderResources> OrderArtAhead(Vec2 windowSize);
     void Adopt(RenderResources& ahead) { mResources.sprites.Adopt(ahead.sprites); }
 
-    // With whatever art is ready.
+    // With whatever art is ready. When the frame shows all its art and no raster is under way, it goes on to order
+    // the art that was asked for ahead (see art_ahead.h).
     void DrawFrame();
     // Waits until all art of the frame has its full resolution, and puts the frame on the window even if it shows
     // nothing new.
@@ -45,10 +46,20 @@ private:
     // Fills the draw list with what the graphics of the world draw.
     static void Paint(RenderResources& resources, const Viewport& viewport);
     void Submit();
+    void MakeArtAhead();
 
     SDL_Renderer* mTarget;
     RenderResources mResources;
     KeptPicture mPicture;
+    // Of going through the subtrees whose art is made ahead: each is gone through in turn, again after the frames
+    // drawn since have rasterised something.
+    struct RoundAhead {
+        size_t next = SIZE_MAX;
+        int passes = 0;  // Of the next subtree.
+        int64_t rastersDrawn = -1;
+        int64_t requests = -1;
+    };
+    RoundAhead mRoundAhead;
 };
 
 }  // namespace Engine

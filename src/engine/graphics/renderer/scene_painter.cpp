@@ -34,6 +34,11 @@ bool IsNearly(float value, float other) {
     return std::abs(value - other) < 0.001f;
 }
 
+// Drawn at its laid-out size, or bouncing a little above it.
+bool IsAtRest(float scale) {
+    return scale >= 1 && scale <= KLargestBounce;
+}
+
 glm::ivec2 RasterSize(Vec2 pixels, TBlend blend) {
     const float longestSide = blend == TBlend::EAdd ? KLongestSideOfLight : KLongestRasterSide;
     const float fitsSide = longestSide / std::max(pixels.x, pixels.y);
@@ -93,9 +98,8 @@ float ScenePainter::PixelsPerUnit(const Space& space, float distance, float step
     };
     const View& view = mSurroundings.view;
     if (view.IsPerspective()) return mViewport.scale * stepped(space.scale * view.Magnification() / distance);
-    const bool isAtRest = space.scale >= 1 && space.scale <= KLargestBounce;
     return mViewport.scale * view.Magnification() *
-           (isAtRest ? 1 : stepped(std::min(space.scale, KLargestCanvasScale)));
+           (IsAtRest(space.scale) ? 1 : stepped(std::min(space.scale, KLargestCanvasScale)));
 }
 
 void ScenePainter::DrawQuads(const Paint& paint, std::span<const Vertex> corners) {
@@ -136,7 +140,7 @@ std::vector<float> ScenePainter::ViewOf(const Space& space) const {
 }
 
 void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) {
-    if (mPurpose == TPurpose::EReady) return Draw(mLocal, paint, corners);
+    if (mPurpose != TPurpose::EDraw) return Draw(mLocal, paint, corners);
     if (!(mLocal.scale > 0)) return;
     const auto isSameCorner = [](const Vertex& one, const Vertex& other) {
         return one.position == other.position && one.uv == other.uv && one.color == other.color;
@@ -161,7 +165,7 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
 
 std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, const Space& space,
                                                         std::span<const Vertex> corners) {
-    if (mResources.ordersAhead && !paint.sprite) return std::nullopt;
+    if ((mResources.ordersAhead || mPurpose != TPurpose::EDraw) && !paint.sprite) return std::nullopt;
     if (!paint.sprite) {
         const TexturePage* current = mResources.drawList.CurrentPage();
         const TexturePage& page = current ? *current : mResources.pages.AnyPage();
@@ -186,18 +190,21 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
         mResources.sprites.Ready(*paint.sprite, size, paint.isGrey);
         return std::nullopt;
     }
-    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey);
+    if (mPurpose == TPurpose::EAhead) {
+        if (!mResources.sprites.MakeAhead(*paint.sprite, size, paint.isGrey)) ++mPicturesMissing;
+        return std::nullopt;
+    }
+    const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
+    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
                 : std::nullopt;
 }
 
 void ScenePainter::DrawGlyph(const Glyph& glyph) {
     // Glyphs are small, and made on the spot.
-    if (mResources.ordersAhead) return;
+    if (mResources.ordersAhead || mPurpose != TPurpose::EDraw) return;
     const Vec2 middle = glyph.pen + glyph.fontSize * 0.4f;
     const float reach = glyph.fontSize * 0.8f + glyph.outline;
-    // Glyphs are small, and made on the spot.
-    if (mPurpose == TPurpose::EReady) return;
     if (IsHidden(Projected(mLocal.projection, MakeQuad({middle - reach, middle + reach}, {}, glyph.color)))) return;
 
     const Vec3 pen = mLocal.projection * Vec4(glyph.pen, 0, 1);

@@ -40,13 +40,18 @@ class ScenePainter final : public Painter {
 public:
     enum class TPurpose {
         EDraw,
-        // Only has the rasters made, for art that is not shown yet; nothing is drawn.
+        // Only has the rasters made, for art that is not shown yet but will be; nothing is drawn.
         EReady,
+        // Orders the pictures that would be drawn, as SpriteCache::MakeAhead does, for art that may be shown soon.
+        EAhead,
     };
 
     // Without a node, the space of DrawQuads is the world's.
     ScenePainter(RenderResources& resources, const Viewport& viewport, const Surroundings& surroundings,
                  const Node* node, TPurpose purpose = TPurpose::EDraw);
+
+    // How many of the pictures that it was to make ahead are not there yet.
+    int PicturesMissing() const { return mPicturesMissing; }
 
     void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
     void DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) override;
@@ -92,6 +97,7 @@ private:
     const Surroundings& mSurroundings;
     TPurpose mPurpose;
     Space mLocal;
+    int mPicturesMissing = 0;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
     std::array<Vec4, 5> mSides;
 };

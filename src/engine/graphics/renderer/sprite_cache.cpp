@@ -20,8 +20,9 @@ constexpr int KPreviewSide = 128;
 constexpr int KFramesToSettle = 3;
 // A stand-in within this factor of the wanted size is not noticed in motion.
 constexpr float KGoodMismatch = 1.6f;
-// A raster that is made in parts gives each at least this many columns.
-constexpr int KFewestColumnsOfAPart = 128;
+// Beyond this a raster takes a worker long enough to be shared out, in parts of at least so many columns.
+constexpr int KLargestAreaOfOneWorker = 512 * 512;
+constexpr int KFewestColumnsOfAPart = 64;
 
 void Desaturate(Bitmap& bitmap) {
     uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
@@ -76,19 +77,29 @@ glm::ivec2 PreviewSize(glm::ivec2 size) {
 
 }  // namespace
 
-void SpriteCache::BeginFrame(bool isExact) {
+void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     mIsExact = isExact;
+    mIsWindowSteady = std::exchange(mWindowScale, windowScale) == windowScale;
     mTimeSpent = {};
     mStandIns = 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
-        const bool hasTime =
-            isExact || order.isAwaited || std::chrono::steady_clock::now() - start <= KRasterTimeOfFrame;
+        const bool hasTime = isExact || order.urgency == RasterWorkers::TUrgency::EAwaited ||
+                             std::chrono::steady_clock::now() - start <= KRasterTimeOfFrame;
         if (!hasTime) return false;
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
-            order.raster->tile = mPages.Add(order.bitmap.get());
+            if (order.urgency != RasterWorkers::TUrgency::EAhead) {
+                order.raster->tile = mPages.Add(order.bitmap.get());
+            } else if (std::optional<Tile> tile = mPages.AddWithinBudget(order.bitmap.get())) {
+                order.raster->tile = std::move(*tile);
+                ++mRastersMadeAhead;
+            } else {
+                // Made again when it is drawn, or in a later round.
+                order.raster->isOrdered = false;
+                return;
+            }
             order.raster->isOrdered = false;
             ++mRastersMade;
         });
@@ -126,12 +137,12 @@ SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
     return entry;
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest) {
     Entry& entry = EntryOf(sprite);
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
-    if (mIsAhead) {
-        if (!raster->isOrdered && !raster->tile.IsThere() && !IsHeldBack(*raster))
-            OrderFromWorker(sprite, raster, true);
+    if (mIsOrderingFirstFrame) {
+        if (!raster->isOrdered && !raster->tile.IsThere() && !IsHeldBack(raster->size))
+            OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAwaited);
         return nullptr;
     }
     if (raster->tile.IsStaying()) return &raster->tile;
@@ -140,7 +151,7 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     const bool isLost = !raster->tile.IsThere() && raster->tile.lastFrame + 1 == mPages.Frame() && !mIsExact;
     if (std::exchange(raster->lastWanted, mPages.Frame()) != mPages.Frame()) ++raster->framesWanted;
     Tile* standIn = NearestTile(entry, *raster);
-    if (IsDue(entry, *raster, standIn)) {
+    if (IsDue(entry, *raster, standIn, isAtRest)) {
         if (isLost || MayMakeNow(size)) return MakeNow(sprite, *raster);
         OrderFromWorker(sprite, raster);
     }
@@ -156,9 +167,25 @@ void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     raster->lastWanted = mPages.Frame();
     // Once, so that it never takes back, frame after frame, the room that pictures on screen took from it. On a worker
     // even when small, since the frame's own pictures come first.
-    if (raster->tile.IsStaying() || raster->isMadeAhead || !IsDue(entry, *raster, nullptr)) return;
+    if (raster->tile.IsStaying() || raster->isReadied || !IsDue(entry, *raster, nullptr, false)) return;
     OrderFromWorker(sprite, raster);
-    raster->isMadeAhead = true;
+    raster->isReadied = true;
+}
+
+bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+    const std::shared_ptr<Raster> raster = RasterOf(EntryOf(sprite), size, isGrey);
+    if (raster->tile.IsStaying()) return true;
+    // Beyond the budget a picture that is not drawn would be given up at once, and what is under way is held whole.
+    int64_t areaUnderWay = 0;
+    for (const Order& order : mOrders) {
+        if (order.urgency == RasterWorkers::TUrgency::EAhead)
+            areaUnderWay += order.raster->size.x * order.raster->size.y;
+    }
+    const bool hasRoom = areaUnderWay == 0 || areaUnderWay + size.x * size.y <= KLargeArea;
+    if (!raster->isOrdered && hasRoom && !IsHeldBack(size) && mPages.HasRoomFor(size)) {
+        OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAhead);
+    }
+    return false;
 }
 
 std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {
@@ -178,20 +205,20 @@ Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
     return nearest;
 }
 
-bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const {
+bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const {
     if (raster.isOrdered) return false;
     if (mIsExact) return true;
-    if (IsHeldBack(raster)) return false;
-    if (raster.framesWanted >= KFramesToSettle) return true;
+    if (IsHeldBack(raster.size)) return false;
+    if (raster.framesWanted >= KFramesToSettle || (isAtRest && mIsWindowSteady)) return true;
     if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
     return std::ranges::none_of(entry.rasters, &Raster::isOrdered);
 }
 
 // Two of them at once would both be held before either could go into a texture.
-bool SpriteCache::IsHeldBack(const Raster& raster) const {
-    const auto isLarge = [](glm::ivec2 size) { return size.x * size.y > KLargeArea; };
+bool SpriteCache::IsHeldBack(glm::ivec2 size) const {
+    const auto isLarge = [](glm::ivec2 extent) { return extent.x * extent.y > KLargeArea; };
     const auto isLargeOrder = [&](const Order& order) { return isLarge(order.raster->size); };
-    return isLarge(raster.size) && std::ranges::any_of(mOrders, isLargeOrder);
+    return isLarge(size) && std::ranges::any_of(mOrders, isLargeOrder);
 }
 
 bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
@@ -206,16 +233,17 @@ Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
     return &raster.tile;
 }
 
-void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster, bool isAwaited) {
+void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster,
+                                  RasterWorkers::TUrgency urgency) {
     raster->isOrdered = true;
     const glm::ivec2 size = raster->size;
     const int partCount = std::min<int>(RasterWorkers::ThreadCount(), size.x / KFewestColumnsOfAPart);
-    if (!isAwaited || !sprite.MakesColumnsAlone() || size.x * size.y <= KLargestAreaMadeNow || partCount < 2) {
+    if (!sprite.MakesColumnsAlone() || size.x * size.y <= KLargestAreaOfOneWorker || partCount < 2) {
         std::packaged_task<Bitmap()> job(
             [kept = sprite.shared_from_this(), size, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
                 return RasteriseForPage(*kept, size, isGrey, premultiplies);
             });
-        mOrders.push_back({raster, mWorkers->Submit(std::move(job), isAwaited), isAwaited});
+        mOrders.push_back({raster, mWorkers->Submit(std::move(job), urgency), urgency});
         return;
     }
 
@@ -225,7 +253,7 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
     assembly->premultiplies = mPremultiplies;
     assembly->size = size;
     assembly->partsLeft = partCount;
-    mOrders.push_back({raster, assembly->done.get_future(), true});
+    mOrders.push_back({raster, assembly->done.get_future(), urgency});
     for (int part = 0; part < partCount; ++part) {
         const int left = size.x * part / partCount;
         const int columnCount = size.x * (part + 1) / partCount - left;
@@ -234,7 +262,7 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
             return Bitmap{};
         });
         // The whole raster is awaited through the assembly.
-        static_cast<void>(mWorkers->Submit(std::move(job), true));
+        static_cast<void>(mWorkers->Submit(std::move(job), urgency));
     }
 }
 

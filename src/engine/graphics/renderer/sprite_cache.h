@@ -12,16 +12,18 @@ namespace Engine {
 
 // The rasters of sprites, by size. No frame waits for one: small ones are made on the spot while the frame has time,
 // the others on a worker, and meanwhile the nearest size stands in. A size that has a good stand-in is made only once
-// it has been wanted for a few frames, so tweens and a window being dragged larger rasterise little.
+// it has been wanted for a few frames, so tweens and a window being dragged larger rasterise little; a picture at
+// rest in a window of steady size, as in a window that has just opened, is made at once.
 class SpriteCache {
 public:
     SpriteCache(TexturePages& pages, bool premultiplies) : mPages(pages), mPremultiplies(premultiplies) {}
 
     // Takes in what the workers have finished. In an exact frame every size that is wanted is ordered at once.
-    void BeginFrame(bool isExact);
+    // `windowScale` is that of the screen to the window.
+    void BeginFrame(bool isExact, float windowScale = 1);
     // From now on every size that is wanted is ordered, at once and in parts on all workers where it is large, and
     // nothing is shown: for the first frame, whose art is known before there is a window to draw it in.
-    void BeginOrderingAhead() { mIsAhead = true; }
+    void BeginOrderingAhead() { mIsOrderingFirstFrame = true; }
     // Takes over what a cache that ordered ahead has ordered, if this one has none of its own yet and the rasters are
     // prepared for the same blending. The one large picture at a time that is held in memory is kept to there too.
     void Adopt(SpriteCache& ahead);
@@ -29,15 +31,21 @@ public:
     // Whether rasters are under way.
     bool HasWork() const { return !mOrders.empty(); }
 
-    // None while there is nothing to show. Good until the next call.
-    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+    // None while there is nothing to show. Good until the next call. A picture at rest is drawn at its own scale,
+    // neither tweened nor in perspective.
+    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false);
     // Orders the raster of a picture that is not shown yet but will be, and makes or counts no stand-in. It holds no
     // room that others need: where it loses its place before it shows, it is made again only once it is wanted anew
     // after a frame without.
     void Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey);
 
-    // How many rasters have been made so far, here or on the workers.
+    // Orders a picture that is not drawn, at that size, from a worker, unless it is there or ordered already, or other
+    // such orders already hold about a full screen's pixels. Whether it is there.
+    bool MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+
+    // How many rasters have been made so far, here or on the workers; and how many of them were made ahead.
     int64_t RastersMade() const { return mRastersMade; }
+    int64_t RastersMadeAhead() const { return mRastersMadeAhead; }
     // How many of the current frame's pictures are shown by another size than their own, or not at all.
     int StandInsOfFrame() const { return mStandIns; }
 
@@ -49,7 +57,7 @@ private:
         bool isOrdered = false;
         int64_t lastWanted = -1;
         int framesWanted = 0;  // In a row.
-        bool isMadeAhead = false;
+        bool isReadied = false;
     };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;  // A later sprite may get the same address.
@@ -58,27 +66,31 @@ private:
     struct Order {
         std::shared_ptr<Raster> raster;
         std::future<Bitmap> bitmap;
-        bool isAwaited = false;
+        RasterWorkers::TUrgency urgency = RasterWorkers::TUrgency::EUsual;
     };
 
     Entry& EntryOf(const Sprite& sprite);
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
     static Tile* NearestTile(Entry& entry, const Raster& wanted);
 
-    bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn) const;
-    bool IsHeldBack(const Raster& raster) const;
+    bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const;
+    bool IsHeldBack(glm::ivec2 size) const;
     bool MayMakeNow(glm::ivec2 size) const;
     Tile* MakeNow(const Sprite& sprite, Raster& raster);
-    // A raster that a frame waits for goes before the others, and a large one in parts on all workers.
-    void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster, bool isAwaited = false);
+    // A large raster is made in parts on several workers at once.
+    void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster,
+                         RasterWorkers::TUrgency urgency = RasterWorkers::TUrgency::EUsual);
     void ForgetUnused();
 
     TexturePages& mPages;
     bool mPremultiplies;
     bool mIsExact = false;
-    bool mIsAhead = false;
+    bool mIsOrderingFirstFrame = false;
+    float mWindowScale = 0;
+    bool mIsWindowSteady = false;
     std::chrono::steady_clock::duration mTimeSpent{};
     int64_t mRastersMade = 0;
+    int64_t mRastersMadeAhead = 0;
     int mStandIns = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;

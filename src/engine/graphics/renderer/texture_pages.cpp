@@ -300,12 +300,28 @@ Tile TexturePages::Add(const Bitmap& prepared) {
         page = AddPage(isOwn ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize).get();
         place = page->Insert(prepared, mFrame);
     }
-    const Vec2 upperLeft = Vec2(place->corner + KRim) / Vec2(page->mSize);
-    const Vec2 lowerRight = Vec2(place->corner + size - KRim) / Vec2(page->mSize);
-    return {place->claim,
-            {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}},
-            size - 2 * KRim,
-            OpaqueCells(prepared)};
+    return TileAt(*page, *place, prepared);
+}
+
+Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared) const {
+    const glm::ivec2 size(prepared.width, prepared.height);
+    const Vec2 upperLeft = Vec2(place.corner + KRim) / Vec2(page.mSize);
+    const Vec2 lowerRight = Vec2(place.corner + size + KRim) / Vec2(page.mSize);
+    return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, OpaqueCells(prepared)};
+}
+
+std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared) {
+    const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
+    const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
+    const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
+    const int64_t pageBytes = isShared ? KSharedPageBytes : int64_t{ownPage.x} * ownPage.y * Bitmap::KPixelBytes;
+    if (Bytes() + pageBytes <= mBudget) return Add(prepared);
+    for (const auto& page : mPages) {
+        if (!isShared || !IsSharedSize(page->mSize) || page->mIsLeaving) continue;
+        if (const std::optional<TexturePage::Place> place = page->Insert(prepared, mFrame))
+            return TileAt(*page, *place, prepared);
+    }
+    return std::nullopt;
 }
 
 const TexturePage& TexturePages::Use(Tile& tile) {
@@ -319,6 +335,13 @@ const TexturePage& TexturePages::Use(Tile& tile) {
 
 const TexturePage& TexturePages::AnyPage() {
     return mPages.empty() ? *AddPage(glm::ivec2(KWhiteSpotSide, KShelfStep)) : *mPages.back();
+}
+
+bool TexturePages::HasRoomFor(glm::ivec2 size) const {
+    const glm::ivec2 rimmed = size + 2 * KRim;
+    const bool isShared = rimmed.x * rimmed.y <= KLargestSharedArea && !mNewestShared.expired();
+    const int64_t ownBytes = int64_t{rimmed.x} * (rimmed.y + 2 * KShelfStep) * Bitmap::KPixelBytes;
+    return isShared || Bytes() + ownBytes <= mBudget;
 }
 
 int64_t TexturePages::Bytes() const {

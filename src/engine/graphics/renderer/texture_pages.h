@@ -120,12 +120,17 @@ public:
     int64_t Frame() const { return mFrame; }
 
     Tile Add(const Bitmap& prepared);
+    // The same for a picture that is not drawn yet, which takes neither room beyond the budget nor the place of
+    // others: none where it would.
+    std::optional<Tile> AddWithinBudget(const Bitmap& prepared);
     // Notes that a tile, which must be there, is drawn in this frame.
     const TexturePage& Use(Tile& tile);
     // For a frame that starts with a plain rectangle.
     const TexturePage& AnyPage();
 
     int64_t Bytes() const;
+    // Whether a picture of that size would stay within the budget, or go into a shared page that is there already.
+    bool HasRoomFor(glm::ivec2 size) const;
     // How many pages have been made so far.
     int64_t PagesAdded() const { return mPagesAdded; }
     void SetBudget(int64_t bytes) { mBudget = bytes; }
@@ -138,6 +143,7 @@ public:
 
 private:
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size);
+    Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared) const;
     // Clears the stalest run of the shared pages that is tall enough and was not drawn from lately, when the budget
     // leaves no room for a page.
     TexturePage* MakeRoom(const Bitmap& prepared);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cards/card_painting.h"
+#include "engine/graphics/art_ahead.h"
 #include "player/xrole.h"
 #include "ui/windows/ui_manager.h"
 
@@ -51,6 +52,8 @@ void XMenu::CreateUI() {
     ResetInterface(mCurIndex);
     AddEvents();
     RefreshMenuTipLabel(INBOX);
+    // So that a tab shows its page drawn in full when it is chosen. The current page is drawn already.
+    for (const Ref<Node>& page : mListGameobject) Engine::PrepareArtAhead(*page);
 }
 
 void XMenu::AddEvents() {
