@@ -21,6 +21,9 @@ namespace {
 using Engine::Bitmap;
 using Testing::AddImage;
 
+// Art is made ahead once the screen has been at rest for half a second.
+constexpr int KFramesOfArtAhead = 20;
+
 // Red on the left and blue on the right. It notes how it is rasterised.
 class HalvedSprite final : public Engine::Sprite {
 public:
@@ -417,7 +420,7 @@ TEST_P(RendererTest, ArtAheadIsMadeForAHiddenSubtreeAsItWillBeShown) {
 
     Engine::PrepareArtAhead(*page);
     Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < KFramesOfArtAhead; ++frame) {
         GetRenderer().DrawFrame();
         sprites.WaitForWorkers();
     }
@@ -448,7 +451,7 @@ TEST_P(RendererTest, ArtAheadStaysWithinTheTextureBudget) {
     pages.SetBudget(bytes);
 
     Engine::PrepareArtAhead(*page);
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < KFramesOfArtAhead; ++frame) {
         GetRenderer().DrawFrame();
         GetRenderer().Resources().sprites.WaitForWorkers();
     }
@@ -456,6 +459,17 @@ TEST_P(RendererTest, ArtAheadStaysWithinTheTextureBudget) {
     EXPECT_EQ(GetRenderer().Resources().sprites.RastersMadeAhead(), 1);
     EXPECT_EQ(small->count, 1);
     EXPECT_EQ(pages.Bytes(), bytes);
+}
+
+// A tap that follows at once finds the workers free for the window that it opens.
+TEST_P(RendererTest, ArtAheadWaitsUntilTheScreenHasRestedAMoment) {
+    const Ref<Node> page = Node::Create("page", mCanvas);
+    AddImage(page, Vec3(0), {100, 100})->SetSprite(mSprite);
+    page->SetActive(false);
+    Engine::PrepareArtAhead(*page);
+    for (int frame = 0; frame < 10; ++frame) GetRenderer().DrawFrame();
+    GetRenderer().Resources().sprites.WaitForWorkers();
+    EXPECT_EQ(mSprite->count, 0);
 }
 
 // As the pages of a screen that another scene has hidden whole.
@@ -467,7 +481,7 @@ TEST_P(RendererTest, NoArtIsMadeAheadForASubtreeHiddenWithItsParent) {
     screen->SetActive(false);
 
     Engine::PrepareArtAhead(*page);
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < KFramesOfArtAhead; ++frame) {
         GetRenderer().DrawFrame();
         GetRenderer().Resources().sprites.WaitForWorkers();
     }

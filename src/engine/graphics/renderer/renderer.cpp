@@ -17,6 +17,8 @@ namespace {
 // A subtree is gone through again while it still misses art, at most so often in a round, since a pass orders only
 // so much at once, and what was made may have to give way at once to what is shown.
 constexpr int KMostPassesAhead = 8;
+// Half a second.
+constexpr int KFramesAtRestBeforeRound = 15;
 
 struct RequestsAhead {
     std::vector<Ref<Node>> roots;
@@ -79,12 +81,16 @@ void Renderer::DrawFrame() {
 void Renderer::MakeArtAhead() {
     SpriteCache& sprites = mResources.sprites;
     std::vector<Ref<Node>>& roots = sArtAhead->roots;
-    if (roots.empty() || sprites.HasWork() || sprites.StandInsOfFrame() > 0) return;
     RoundAhead& round = mRoundAhead;
+    const bool isAtRest = !sprites.HasWork() && sprites.StandInsOfFrame() == 0;
+    round.framesAtRest = isAtRest ? round.framesAtRest + 1 : 0;
+    if (roots.empty() || !isAtRest) return;
     const int64_t rastersDrawn = sprites.RastersMade() - sprites.RastersMadeAhead();
     if (round.next >= roots.size()) {
         if (round.rastersDrawn == rastersDrawn && round.requests == sArtAhead->count) return;
-        round = {0, 0, rastersDrawn, sArtAhead->count};
+        // A player who taps on at once should not find the workers busy.
+        if (round.framesAtRest < KFramesAtRestBeforeRound) return;
+        round = {0, 0, rastersDrawn, sArtAhead->count, round.framesAtRest};
         std::erase_if(roots, [](const Ref<Node>& root) { return !root; });
         if (roots.empty()) return;
     }
@@ -101,7 +107,7 @@ void Renderer::MakeArtAhead() {
         }
     }
     if (missing == 0 || ++round.passes >= KMostPassesAhead)
-        round = {round.next + 1, 0, round.rastersDrawn, round.requests};
+        round = {round.next + 1, 0, round.rastersDrawn, round.requests, round.framesAtRest};
 }
 
 void Renderer::DrawExactFrame() {

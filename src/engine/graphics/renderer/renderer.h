@@ -52,12 +52,13 @@ private:
     RenderResources mResources;
     KeptPicture mPicture;
     // Of going through the subtrees whose art is made ahead: each is gone through in turn, again after the frames
-    // drawn since have rasterised something.
+    // drawn since have rasterised something, once the screen has been at rest for a moment.
     struct RoundAhead {
         size_t next = SIZE_MAX;
         int passes = 0;  // Of the next subtree.
         int64_t rastersDrawn = -1;
         int64_t requests = -1;
+        int framesAtRest = 0;  // In a row, with all their art and no raster under way.
     };
     RoundAhead mRoundAhead;
 };
