@@ -591,6 +591,9 @@ TEST_P(RendererTest, NewPicturesTakeTheRowsOfOldOnesRatherThanAPageBeyondTheBudg
 }
 
 TEST_P(RendererTest, APageGivenUpWhileNoFrameIsDrawnGivesItsMemoryBack) {
+#ifdef QUELLSTAR_SANITIZED
+    GTEST_SKIP() << "the sanitizers' allocator keeps freed memory aside and does not count the heap as malloc does";
+#endif
     // The heap that is in use, with the large blocks that are mapped one by one.
     const auto heapBytes = [] {
         const struct mallinfo2 heap = mallinfo2();
