@@ -11,13 +11,6 @@ std::vector<Ref<const Node>>& AskedFor() {
     return sNodes;
 }
 
-void CollectGraphics(const Node& node, std::vector<Graphic*>& into) {
-    for (const auto& component : node.OwnedComponents()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) into.push_back(graphic);
-    }
-    for (const auto& child : node.OwnedChildren()) CollectGraphics(*child, into);
-}
-
 }  // namespace
 
 void MakeArtReady(const Node& node) {
@@ -26,14 +19,13 @@ void MakeArtReady(const Node& node) {
         asked.emplace_back(&node);
 }
 
-std::vector<Graphic*> TakeGraphicsToMakeReady() {
-    std::vector<Graphic*> graphics;
-    for (const Ref<const Node>& asked : std::exchange(AskedFor(), {})) {
+std::vector<Ref<const Node>> TakeNodesToMakeReady() {
+    std::vector<Ref<const Node>> nodes = std::exchange(AskedFor(), {});
+    std::erase_if(nodes, [](const Ref<const Node>& asked) {
         const Node* node = asked.Get();
-        const bool isHidden = node && !node->IsActiveInHierarchy();
-        if (isHidden && node->Parent() && node->Parent()->IsActiveInHierarchy()) CollectGraphics(*node, graphics);
-    }
-    return graphics;
+        return !node || node->IsActiveInHierarchy() || !node->Parent() || !node->Parent()->IsActiveInHierarchy();
+    });
+    return nodes;
 }
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/graphics/graphic.h"
+#include "engine/scene/node.h"
 
 namespace Engine {
 
@@ -11,7 +11,7 @@ namespace Engine {
 // for in each frame until then, which keeps the rasters from being forgotten; only while the node's parent is shown.
 void MakeArtReady(const Node& node);
 
-// The graphics whose art is to be made ready in this frame, since they are not drawn; it forgets what was asked for.
-std::vector<Graphic*> TakeGraphicsToMakeReady();
+// The hidden nodes whose art is to be made ready in this frame, each in a shown parent; it forgets what was asked for.
+std::vector<Ref<const Node>> TakeNodesToMakeReady();
 
 }  // namespace Engine

@@ -140,11 +140,12 @@ void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
         Guarded([&] { placed.graphic->Draw(painter); });
     }
 
-    for (Graphic* graphic : TakeGraphicsToMakeReady()) {
-        const std::optional<Surroundings> surroundings = SurroundingsOf(graphic->GetNode());
-        if (!surroundings) continue;
-        ScenePainter painter(resources, viewport, *surroundings, &graphic->GetNode(), ScenePainter::TPurpose::EReady);
-        Guarded([&] { graphic->DrawAllArt(painter); });
+    for (const Ref<const Node>& node : TakeNodesToMakeReady()) {
+        for (const PlacedGraphic& placed : GraphicsBelow(*node)) {
+            ScenePainter painter(resources, viewport, placed.surroundings, &placed.graphic->GetNode(),
+                                 ScenePainter::TPurpose::EReady);
+            Guarded([&] { placed.graphic->DrawAllArt(painter); });
+        }
     }
 
     OverlayPictures overlay;
