@@ -513,11 +513,9 @@ TEST(RasterWorkersTest, JobsBeginByUrgencyWhateverTheOrderOfSubmitting) {
     std::future<Bitmap> drawn = workers.Submit(noting("drawn"));
     std::future<Bitmap> awaited = workers.Submit(noting("awaited"), RasterWorkers::TUrgency::EAwaited);
     std::future<Bitmap> drawnLater = workers.Submit(noting("drawn later"));
-    // One worker at a time, so that the jobs end in the order in which they begin.
-    for (std::future<Bitmap>* job : {&awaited, &drawn, &drawnLater, &ahead}) {
-        release.release(1);
-        job->wait();
-    }
+    // One worker takes them all, so that they end in the order in which they begin.
+    release.release(1);
+    for (const std::future<Bitmap>* job : {&awaited, &drawn, &drawnLater, &ahead}) job->wait();
     release.release(RasterWorkers::ThreadCount());
     EXPECT_EQ(done, (std::vector<std::string>{"awaited", "drawn", "drawn later", "ahead"}));
 }
