@@ -405,6 +405,20 @@ TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {
     EXPECT_EQ(mSprite->lastWidth, 250);
 }
 
+// As the cards of a carousel, drawn smaller than laid out: each size is ordered in the frame that first shows it,
+// though none is at rest, since they are different pictures and not one picture passing through sizes.
+TEST_P(RendererTest, OnePictureShownAtSeveralScalesOrdersEachSizeAtOnce) {
+    // The window's first frame orders all that it wants.
+    mApplication.Capture();
+    for (const float scale : {0.4f, 0.55f, 0.75f}) {
+        AddSprite(Vec3(0), {1000, 1000}, mSprite)->GetNode().SetLocalScale(scale);
+    }
+    GetRenderer().DrawFrame();
+    GetRenderer().Resources().sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 0);
+}
+
 // As the page behind a tab: its art is made while it is hidden, so that it is drawn in full in its first frame, and
 // what would not be shown with it is not made.
 TEST_P(RendererTest, ArtAheadIsMadeForAHiddenSubtreeAsItWillBeShown) {

@@ -211,7 +211,10 @@ bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* st
     if (IsHeldBack(raster.size)) return false;
     if (raster.framesWanted >= KFramesToSettle || (isAtRest && mIsWindowSteady)) return true;
     if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
-    return std::ranges::none_of(entry.rasters, &Raster::isOrdered);
+    // A size that an earlier frame ordered may be passed by a tween before it is made. Sizes ordered in this frame
+    // are other pictures of the same art, which all want theirs.
+    return std::ranges::none_of(
+        entry.rasters, [this](const auto& other) { return other->isOrdered && other->orderedFrame != mPages.Frame(); });
 }
 
 // Two of them at once would both be held before either could go into a texture.
@@ -236,6 +239,7 @@ Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
 void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster,
                                   RasterWorkers::TUrgency urgency) {
     raster->isOrdered = true;
+    raster->orderedFrame = mPages.Frame();
     const glm::ivec2 size = raster->size;
     const int partCount = std::min<int>(RasterWorkers::ThreadCount(), size.x / KFewestColumnsOfAPart);
     if (!sprite.MakesColumnsAlone() || size.x * size.y <= KLargestAreaOfOneWorker || partCount < 2) {

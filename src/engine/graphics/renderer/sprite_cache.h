@@ -58,6 +58,7 @@ private:
         int64_t lastWanted = -1;
         int framesWanted = 0;  // In a row.
         bool isReadied = false;
+        int64_t orderedFrame = -1;
     };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;  // A later sprite may get the same address.
