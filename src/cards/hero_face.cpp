@@ -41,6 +41,22 @@ void XItem::ExtractMethodRefreshHeroInfo(const ItemPtr& item, TPosition position
     PaintHeroBadges(*row, isLarge);
 }
 
+std::vector<SpritePtr> XItem::HeroFaceArt(const Msg::Item& card) {
+    const ItemRow row = XRole::_GetStaticItem(card.static_id());
+    if (!row) return {};
+    const int32_t element = row->element_type();
+    std::vector<SpritePtr> art{General::GetHeroCard(row->res_name() + "_card"), General::GetElementIcon(element),
+                               General::GetSkillIcon(row->lead_skill_id()),
+                               General::GetSkillIcon(row->battle_skill_id())};
+    for (const std::string_view part :
+         {XConsts::HeroBg, XConsts::HeroFrameTop, XConsts::HeroFrameBottom, XConsts::HeroFrameLeft,
+          XConsts::HeroFrameRight, XConsts::StarBg, XConsts::HeroAwaken}) {
+        art.push_back(General::GetElementSprite(part, element));
+    }
+    std::erase(art, nullptr);
+    return art;
+}
+
 void XItem::RefreshInterfaceInfoForFormationHero() {
     ExtractMethodRefreshHeroInfo(XRole::instance()->GetItemAnyway(Msg::EHero, mId));
 }

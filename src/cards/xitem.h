@@ -36,6 +36,9 @@ public:
     void ExtractMethodRefreshHeroInfo(const ItemPtr& item, TPosition position = TPosition::ENone);
     // The owned hero whose id is in mId.
     void RefreshInterfaceInfoForFormationHero();
+    // The pictures that the list layout of a hero's face shows for this card, whatever its level: a screen that is
+    // about to show the card can read them ahead and hold them.
+    static std::vector<SpritePtr> HeroFaceArt(const Msg::Item& card);
 
     void RefreshHeroCardBack();
     void RefreshHeroBackSkill() { PaintSkills(mItem); }

@@ -46,6 +46,7 @@ private:
 ArtCache<Sprite> sSprites;
 ArtCache<SpriteList> sSpriteLists;
 ArtCache<Model> sModels;
+int64_t sModelsRead = 0;
 
 std::shared_ptr<const SpriteList> LoadSpriteList(const std::filesystem::path& folder) {
     return sSpriteLists.Get(folder.string(), [&] {
@@ -96,8 +97,14 @@ std::vector<SpritePtr> LoadAtlas(std::string_view path) {
 ModelPtr LoadModel(std::string_view path) {
     return sModels.Get(path, [path] {
         const auto file = ResourceFiles::Find("models", path, ".xml");
-        return file ? std::make_shared<Model>(ReadModel(*file)) : nullptr;
+        if (!file) return ModelPtr();
+        ++sModelsRead;
+        return ModelPtr(std::make_shared<Model>(ReadModel(*file)));
     });
+}
+
+int64_t ModelsRead() {
+    return sModelsRead;
 }
 
 void ReleaseUnusedSprites() {

@@ -2,6 +2,7 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -115,5 +116,7 @@ using ModelPtr = std::shared_ptr<const Model>;
 // The same path gives the same model. A missing one gives none; a broken file is reported by name and gives none.
 // ReleaseUnusedSprites also forgets the models that nobody holds.
 ModelPtr LoadModel(std::string_view path);
+// How many model files have been read in this run, so that a test can tell when one is read.
+int64_t ModelsRead();
 
 }  // namespace Engine

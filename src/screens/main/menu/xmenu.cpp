@@ -80,6 +80,7 @@ void XMenu::OnTick() {
         RefreshGuidePrompts();
     }
     RefreshPrompt(role.CurGuideBit() == Msg::EGuide_StartCampaign, PLAY);
+    mTeamsArtAhead.Step();
 }
 
 void XMenu::ShowTab(int index, bool isCurrent) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "screens/main/teams/teams_art_ahead.h"
 
 // A component of a main page that has work to do when the player switches to that page's tab.
 class ITabPage {
@@ -78,4 +79,5 @@ private:
     Ref<Text> mMailSum;
     Ref<Node> mMailSunParent;
     Ref<Camera> mUICamera;
+    TeamsArtAhead mTeamsArtAhead;
 };

@@ -55,6 +55,21 @@ TEST_F(TeamsTest, ASidewaysDragTurnsTheTeamsAndTheBlockFollows) {
     EXPECT_EQ(Page().mLVS->ItemTypeStart(), 0);
 }
 
+TEST_F(TeamsTest, TheTapThatFirstShowsThePageFindsTheHeroArtReadWhileTheMainScreenWaited) {
+    StartVeteran();
+    Wait(1);
+    UntilReady("XMenu/CARDS");
+    const int64_t modelsBeforeTap = Engine::ModelsRead();
+
+    Tap("XMenu/CARDS");
+    EXPECT_EQ(Engine::ModelsRead(), modelsBeforeTap);
+    for (const Ref<XItem>& card : CentreRow(*Page().mXTeamFormation->mCarousel).mListXItem) {
+        if (card->mId == XItem::KNoItem) continue;
+        const ItemRow row = XRole::_GetStaticItem(card->mItem->static_id());
+        EXPECT_EQ(card->mHeroIcon->GetSprite()->Name(), row->res_name() + "_card");
+    }
+}
+
 TEST_F(TeamsTest, ThePickersFillASlotOfTheTeamShown) {
     StartWithLetters();
     Click("slot2");
