@@ -179,7 +179,8 @@ GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline) 
     TTF_GlyphMetrics32(font, source.code, &left, nullptr, nullptr, &top, nullptr);
     const glm::ivec2 pen = glm::ivec2(std::max(-left, 0), std::max(TTF_FontAscent(font), top)) + outline;
 
-    TTF_SetFontOutline(font, outline);
+    // Without an outline the glyph that was loaded for its measures is drawn, rather than loaded again.
+    if (outline != 0) TTF_SetFontOutline(font, outline);
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, source.code, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
     if (!surface) return {};  // It has no width.
     GlyphBitmap glyph = CropToInk(*surface, pen);
