@@ -122,6 +122,7 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         if (IsHidden(quad)) continue;
         if (!fill) fill = FillFor(paint, space, corners);
         if (!fill) return;
+        if (IsEmpty(*fill, quad)) continue;
         if (space.isTrueToSize) SnapToPixels(quad);
         const bool isOpaque = IsOpaque(*fill, quad);
         Divide(quad, 0, [&](const Quad& piece) { Emit(*fill, piece, isOpaque); });
@@ -291,6 +292,14 @@ bool ScenePainter::IsOpaque(const Fill& fill, const Quad& quad) const {
     Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
     return fill.opaque->IsOpaque(part);
+}
+
+// Such as the middle of a frame.
+bool ScenePainter::IsEmpty(const Fill& fill, const Quad& quad) const {
+    if (!mResources.skipsHiddenFill || !fill.opaque) return false;
+    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
+    return fill.opaque->IsEmpty(part);
 }
 
 template <class Take>

@@ -86,6 +86,8 @@ private:
     void SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
     bool IsOpaque(const Fill& fill, const Quad& quad) const;
+    // Whether a quad shows no pixel of its picture, which is then left out.
+    bool IsEmpty(const Fill& fill, const Quad& quad) const;
     // Gives the pieces that can be seen.
     template <class Take>
     void Divide(const Quad& projected, int depth, const Take& take) const;
