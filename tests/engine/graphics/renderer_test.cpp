@@ -755,13 +755,13 @@ TEST_P(RendererTest, AFrameDrawnWhereItDiffersLooksAsIfDrawnWhole) {
 }
 
 // Where an opaque picture covers a place that differs, what lies beneath it is not drawn there; where it covers only
-// most of the place, the rest is drawn on its own.
+// most of a large place, the rest is drawn on its own.
 TEST_P(RendererTest, APlaceThatOpaqueArtCoversIsDrawnFromThatArtOn) {
     AddImage(mCanvas, Vec3(0), {1080, 1920}, {0.2f, 0.2f, 0.6f, 1});
     // Half under the opaque panel.
     AddSprite({-400, 0, 0}, {300, 300}, mSprite)->SetAlpha(0.5f);
     AddSprite(Vec3(0), {800, 600}, mSprite);
-    const Ref<Image> moving = AddImage(mCanvas, {-250, 0, 0}, {100, 100}, {0, 1, 0, 0.5f});
+    const Ref<Image> moving = AddImage(mCanvas, {-200, 0, 0}, {300, 300}, {0, 1, 0, 0.5f});
     GetRenderer().DrawExactFrame();
     GetRenderer().DrawExactFrame();
 
@@ -770,7 +770,7 @@ TEST_P(RendererTest, APlaceThatOpaqueArtCoversIsDrawnFromThatArtOn) {
         int64_t trianglesOnGl;  // Or none to count.
     };
     // On the panel over the faded picture, then out over its right edge and back.
-    for (const Step step : {Step{-150, 4}, {300, 0}, {380, 0}, {340, 0}}) {
+    for (const Step step : {Step{-100, 4}, {240, 0}, {300, 0}, {260, 0}}) {
         moving->GetNode().SetLocalX(step.x);
         GetRenderer().DrawExactFrame();
         EXPECT_LE(LargestDifference(GetRenderer().ReadScreen(), DrawnOnWindow()), 1) << "at " << step.x;

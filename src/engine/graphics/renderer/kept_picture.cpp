@@ -25,8 +25,8 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
     return hash;
 }
 
-// Every pixel that a triangle can touch, with a margin for filtering.
-Box PixelsOf(const std::array<SDL_Vertex, 3>& corners) {
+// Every pixel that a triangle can touch, and a margin of pixels beyond.
+Box PixelsOf(const std::array<SDL_Vertex, 3>& corners, int margin) {
     Vec2 low(INFINITY);
     Vec2 high(-INFINITY);
     for (const SDL_Vertex& corner : corners) {
@@ -39,7 +39,7 @@ Box PixelsOf(const std::array<SDL_Vertex, 3>& corners) {
     constexpr float KFarthest = 1 << 20;
     low = glm::clamp(glm::floor(low), -KFarthest, KFarthest);
     high = glm::clamp(glm::ceil(high), -KFarthest, KFarthest);
-    return {glm::ivec2(low) - 1, glm::ivec2(high) + 1};
+    return {glm::ivec2(low) - margin, glm::ivec2(high) + margin};
 }
 
 Rect TexelsOf(const std::array<SDL_Vertex, 3>& corners) {
@@ -113,6 +113,7 @@ KeptPicture::KeptPicture(SDL_Renderer* renderer) : mRenderer(renderer) {
     mIsKeptInTexture = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 && samples <= 0;
     mIsUpsideDown = isGl;
     mHasCovers = isGl;
+    mPixelMargin = isGl ? 0 : 1;
 }
 
 KeptPicture::~KeptPicture() {
@@ -253,7 +254,7 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
         bool isWhole = false;
         const auto bind = [&](const std::vector<Triangle>& triangles, size_t first, size_t end) {
             for (size_t index = first; index < end && !isWhole; ++index) {
-                bound = bound.Union(PixelsOf(triangles[index].corners));
+                bound = bound.Union(PixelsOf(triangles[index].corners, mPixelMargin));
                 if ((index - first) % KTrianglesBetweenChecks == KTrianglesBetweenChecks - 1) isWhole = isTooLarge();
             }
         };
@@ -280,7 +281,7 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
     const auto addChanged = [&](const std::vector<Triangle>& triangles, const std::vector<bool>& isTriangleKept) {
         for (size_t index = 0; index < triangles.size(); ++index) {
             if (isTriangleKept[index]) continue;
-            Box box = PixelsOf(triangles[index].corners);
+            Box box = PixelsOf(triangles[index].corners, mPixelMargin);
             box = {glm::max(box.min, window.min), glm::min(box.max, window.max)};
             if (box.min.x < box.max.x && box.min.y < box.max.y) AddToRegions(regions, box);
         }
@@ -357,25 +358,34 @@ SDL_Rect KeptPicture::CoveredPart(const SDL_Rect& region, const Cover& cover) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// What is drawn before the last cover over most of a region does not show there. The rest of the region is drawn on
-// its own, and so on a few times.
-void KeptPicture::DrawCovered(const DrawList& list, const SDL_Rect& region, int depth) {
-    constexpr int KDeepestSplit = 2;
+std::optional<int> KeptPicture::FirstShownIn(const SDL_Rect& region) const {
+    const auto isCovered = [&](const Cover& cover) {
+        const SDL_Rect covered = CoveredPart(region, cover);
+        return covered.w == region.w && covered.h == region.h;
+    };
+    const auto last = std::find_if(mCovers.rbegin(), mCovers.rend(), isCovered);
+    return last == mCovers.rend() ? std::nullopt : std::optional(last->triangle);
+}
+
+// A later cover over most of the region leaves out more beneath it, but the rest of the region is then drawn on its
+// own, which costs about as much as filling a few thousand pixels.
+void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region) {
+    constexpr int64_t KSmallestPartOnItsOwn = 128 * 128;
     const int64_t area = int64_t{region.w} * region.h;
-    for (auto cover = mCovers.rbegin(); cover != mCovers.rend() && depth < KDeepestSplit; ++cover) {
+    for (auto cover = mCovers.rbegin(); cover != mCovers.rend(); ++cover) {
         const SDL_Rect inner = CoveredPart(region, *cover);
-        if (int64_t{inner.w} * inner.h * 2 < area) continue;
+        const int64_t covered = int64_t{inner.w} * inner.h;
+        if (covered == area) return DrawTriangles(list, region, cover->triangle, true);
+        if (covered * 2 < area || covered < KSmallestPartOnItsOwn) continue;
         DrawTriangles(list, inner, cover->triangle, true);
-        const int right = region.x + region.w;
-        const int bottom = region.y + region.h;
         const std::array<SDL_Rect, 4> rest{{
             {region.x, region.y, region.w, inner.y - region.y},
-            {region.x, inner.y + inner.h, region.w, bottom - inner.y - inner.h},
+            {region.x, inner.y + inner.h, region.w, region.y + region.h - inner.y - inner.h},
             {region.x, inner.y, inner.x - region.x, inner.h},
-            {inner.x + inner.w, inner.y, right - inner.x - inner.w, inner.h},
+            {inner.x + inner.w, inner.y, region.x + region.w - inner.x - inner.w, inner.h},
         }};
         for (const SDL_Rect& part : rest) {
-            if (part.w > 0 && part.h > 0) DrawCovered(list, part, depth + 1);
+            if (part.w > 0 && part.h > 0) DrawTriangles(list, part, FirstShownIn(part), true);
         }
         return;
     }
@@ -456,12 +466,13 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
         // Once for all the regions.
         if (mIsTextureCurrent) {
             mPixelsOfTriangles.clear();
-            for (const Triangle& triangle : mTriangles) mPixelsOfTriangles.push_back(PixelsOf(triangle.corners));
+            for (const Triangle& triangle : mTriangles)
+                mPixelsOfTriangles.push_back(PixelsOf(triangle.corners, mPixelMargin));
             FindCovers(list);
         }
         SDL_SetRenderTarget(mRenderer, mTexture);
         if (mIsTextureCurrent) {
-            for (const SDL_Rect& region : regions) DrawCovered(list, region, 0);
+            for (const SDL_Rect& region : regions) DrawRegion(list, region);
         } else {
             DrawTriangles(list, whole, std::nullopt, true);
         }

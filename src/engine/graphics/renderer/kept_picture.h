@@ -92,8 +92,11 @@ private:
     void FindCovers(const DrawList& list);
     // The pixels of a region whose centres lie inside a cover.
     static SDL_Rect CoveredPart(const SDL_Rect& region, const Cover& cover);
+    // The first kept triangle that shows in a region: that of the last cover over all of it, since nothing drawn
+    // before shows through. Without one, the region is drawn over the window's background.
+    std::optional<int> FirstShownIn(const SDL_Rect& region) const;
     // Draws a region of the frame into the texture, whose triangles are the kept ones by now.
-    void DrawCovered(const DrawList& list, const SDL_Rect& region, int depth);
+    void DrawRegion(const DrawList& list, const SDL_Rect& region);
     // Draws a place of the frame from a triangle on, or from the first over the window's background.
     void DrawTriangles(const DrawList& list, const SDL_Rect& region, std::optional<int> firstShown, bool isOnTexture);
     const std::vector<SDL_Vertex>& VerticesOnTexture(const DrawList& list, size_t callIndex);
@@ -104,8 +107,10 @@ private:
     SDL_Renderer* mRenderer;
     bool mIsKeptInTexture;
     bool mIsUpsideDown;
-    // GL fills a pixel when its centre lies inside a triangle; the software renderer rounds its own way at the edges.
+    // GL fills a pixel when its centre lies inside a triangle; the software renderer rounds its own way at the edges,
+    // so there a triangle may reach a pixel further, and what an opaque rectangle covers is not told from its corners.
     bool mHasCovers;
+    int mPixelMargin;
     SDL_Texture* mTexture = nullptr;
     glm::ivec2 mTextureSize{0};
     // What the picture shows; empty when it shows nothing that can be built on.
