@@ -41,7 +41,9 @@ bool OpaqueCells::IsEmpty(const Rect& part) const {
 }
 
 bool OpaqueCells::AreAllSet(const Cells& cells, const Rect& part) const {
-    if (mPixels.x == 0 || mPixels.y == 0) return false;
+    if (mPixels.x == 0 || mPixels.y == 0 || cells.none()) return false;
+    // As for most pictures that are opaque at all.
+    if (cells.all()) return true;
     // One pixel more on each side, which filtering mixes in at the edges.
     const auto firstPixel = [](float share, int pixels) {
         return std::clamp(static_cast<int>(std::floor(share * static_cast<float>(pixels))) - 1, 0, pixels - 1);

@@ -146,9 +146,10 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
     const auto isSameCorner = [](const Vertex& one, const Vertex& other) {
         return one.position == other.position && one.uv == other.uv && one.color == other.color;
     };
-    std::vector<float> view = ViewOf(mLocal);
-    if (view != kept.view || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
-        kept.view = std::move(view);
+    // A graphic draws many kept quads in its own space.
+    if (mLocalView.empty()) mLocalView = ViewOf(mLocal);
+    if (mLocalView != kept.view || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
+        kept.view = mLocalView;
         kept.corners.assign(corners.begin(), corners.end());
         kept.pieces.clear();
         for (size_t first = 0; first + 4 <= corners.size(); first += 4) {

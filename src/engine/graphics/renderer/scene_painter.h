@@ -99,6 +99,7 @@ private:
     const Surroundings& mSurroundings;
     TPurpose mPurpose;
     Space mLocal;
+    std::vector<float> mLocalView;  // Once it is wanted.
     int mPicturesMissing = 0;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
     std::array<Vec4, 5> mSides;
