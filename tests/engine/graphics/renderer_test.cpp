@@ -84,6 +84,23 @@ private:
     }
 };
 
+// White on its outer tenth and empty within, with rims that are wider than that.
+class RimSprite final : public Engine::Sprite {
+public:
+    RimSprite() : Sprite("rim", {100, 100}, Engine::Edges{30, 30, 30, 30}) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (std::min({x, y, width - 1 - x, height - 1 - y}) >= width / 10) continue;
+                std::fill_n(&bitmap.pixels[(y * width + x) * Bitmap::KPixelBytes], Bitmap::KPixelBytes, UINT8_MAX);
+            }
+        }
+        return bitmap;
+    }
+};
+
 // Draws at half size, with the renderer that the parameter names.
 class RendererTest : public testing::TestWithParam<const char*> {
 protected:
@@ -197,6 +214,22 @@ TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
     // The three faded pictures that are kept, at half their size in the window.
     constexpr double KKeptPixels = 3 * 50 * 50;
     EXPECT_NEAR(GetRenderer().Resources().drawList.BlendedPixels(), KKeptPixels, 1);
+}
+
+TEST_P(RendererTest, TheEmptyMiddleOfAFrameIsLeftOut) {
+    AddSprite(Vec3(0), {600, 400}, mSprite);
+    AddSprite(Vec3(0), {500, 300}, std::make_shared<RimSprite>());
+    const auto triangles = [this] {
+        int64_t count = 0;
+        for (const auto& call : GetRenderer().Resources().drawList.Calls()) count += std::ssize(call.indices) / 3;
+        return count;
+    };
+
+    ExpectColors({{{-200, 0}, Colors::KRed}, {{200, 0}, Colors::KBlue}, {{-245, 0}, Colors::KWhite}});
+    const int64_t left = triangles();
+    GetRenderer().Resources().skipsHiddenFill = false;
+    GetRenderer().DrawExactFrame();
+    EXPECT_EQ(triangles() - left, 2);
 }
 
 // The order of drawing is kept between frames, so each change must show in the very next one.
@@ -718,6 +751,32 @@ TEST_P(RendererTest, AFrameDrawnWhereItDiffersLooksAsIfDrawnWhole) {
         GetRenderer().DrawExactFrame();
         const Bitmap kept = GetRenderer().ReadScreen();
         EXPECT_LE(LargestDifference(kept, DrawnOnWindow()), 1) << "in frame " << frame;
+    }
+}
+
+// Where an opaque picture covers a place that differs, what lies beneath it is not drawn there; where it covers only
+// most of a large place, the rest is drawn on its own.
+TEST_P(RendererTest, APlaceThatOpaqueArtCoversIsDrawnFromThatArtOn) {
+    AddImage(mCanvas, Vec3(0), {1080, 1920}, {0.2f, 0.2f, 0.6f, 1});
+    // Half under the opaque panel.
+    AddSprite({-400, 0, 0}, {300, 300}, mSprite)->SetAlpha(0.5f);
+    AddSprite(Vec3(0), {800, 600}, mSprite);
+    const Ref<Image> moving = AddImage(mCanvas, {-200, 0, 0}, {300, 300}, {0, 1, 0, 0.5f});
+    GetRenderer().DrawExactFrame();
+    GetRenderer().DrawExactFrame();
+
+    struct Step {
+        float x;
+        int64_t trianglesOnGl;  // Or none to count.
+    };
+    // On the panel over the faded picture, then out over its right edge and back.
+    for (const Step step : {Step{-100, 4}, {240, 0}, {300, 0}, {260, 0}}) {
+        moving->GetNode().SetLocalX(step.x);
+        GetRenderer().DrawExactFrame();
+        EXPECT_LE(LargestDifference(GetRenderer().ReadScreen(), DrawnOnWindow()), 1) << "at " << step.x;
+        if (step.trianglesOnGl > 0 && !GetRenderer().Resources().isSoftware) {
+            EXPECT_EQ(GetRenderer().Picture().TrianglesDrawn(), step.trianglesOnGl);
+        }
     }
 }
 

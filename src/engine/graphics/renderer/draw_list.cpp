@@ -75,7 +75,10 @@ void DrawList::Clear() {
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
-    const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(UnitRange(value) * UINT8_MAX)); };
+    // Rounds half up as std::lround does, without its call: a float and a half are exact in a double.
+    const auto byte = [](float value) {
+        return static_cast<uint8_t>(static_cast<double>(UnitRange(value) * UINT8_MAX) + 0.5);
+    };
     const float weight = mPremultiplies ? UnitRange(color.a) : 1;
     const float cover = mPremultiplies && blend == TBlend::EAdd ? 0 : color.a;
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(cover)};

@@ -12,7 +12,7 @@ namespace {
 using Box = KeptPicture::Box;
 
 // Redrawing a few separate places costs a pass over the draw list each.
-constexpr size_t KMostRegions = 4;
+constexpr size_t KMostRegions = 8;
 // Beyond this share of the window a frame is drawn whole, which costs no more.
 constexpr double KLargestRegionShare = 0.6;
 // While frames go on differing all over, as in a battle, the triangles are matched only this often; in between, one
@@ -25,8 +25,8 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
     return hash;
 }
 
-// Every pixel that a triangle can touch, with a margin for filtering.
-Box PixelsOf(const std::array<SDL_Vertex, 3>& corners) {
+// Every pixel that a triangle can touch, and a margin of pixels beyond.
+Box PixelsOf(const std::array<SDL_Vertex, 3>& corners, int margin) {
     Vec2 low(INFINITY);
     Vec2 high(-INFINITY);
     for (const SDL_Vertex& corner : corners) {
@@ -39,7 +39,7 @@ Box PixelsOf(const std::array<SDL_Vertex, 3>& corners) {
     constexpr float KFarthest = 1 << 20;
     low = glm::clamp(glm::floor(low), -KFarthest, KFarthest);
     high = glm::clamp(glm::ceil(high), -KFarthest, KFarthest);
-    return {glm::ivec2(low) - 1, glm::ivec2(high) + 1};
+    return {glm::ivec2(low) - margin, glm::ivec2(high) + margin};
 }
 
 Rect TexelsOf(const std::array<SDL_Vertex, 3>& corners) {
@@ -112,6 +112,8 @@ KeptPicture::KeptPicture(SDL_Renderer* renderer) : mRenderer(renderer) {
     if (isGl && SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples) != 0) samples = 0;
     mIsKeptInTexture = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 && samples <= 0;
     mIsUpsideDown = isGl;
+    mHasCovers = isGl;
+    mPixelMargin = isGl ? 0 : 1;
 }
 
 KeptPicture::~KeptPicture() {
@@ -252,7 +254,7 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
         bool isWhole = false;
         const auto bind = [&](const std::vector<Triangle>& triangles, size_t first, size_t end) {
             for (size_t index = first; index < end && !isWhole; ++index) {
-                bound = bound.Union(PixelsOf(triangles[index].corners));
+                bound = bound.Union(PixelsOf(triangles[index].corners, mPixelMargin));
                 if ((index - first) % KTrianglesBetweenChecks == KTrianglesBetweenChecks - 1) isWhole = isTooLarge();
             }
         };
@@ -279,7 +281,7 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
     const auto addChanged = [&](const std::vector<Triangle>& triangles, const std::vector<bool>& isTriangleKept) {
         for (size_t index = 0; index < triangles.size(); ++index) {
             if (isTriangleKept[index]) continue;
-            Box box = PixelsOf(triangles[index].corners);
+            Box box = PixelsOf(triangles[index].corners, mPixelMargin);
             box = {glm::max(box.min, window.min), glm::min(box.max, window.max)};
             if (box.min.x < box.max.x && box.min.y < box.max.y) AddToRegions(regions, box);
         }
@@ -315,40 +317,121 @@ const std::vector<SDL_Vertex>& KeptPicture::VerticesOnTexture(const DrawList& li
     return vertices;
 }
 
-void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture) {
+// The draw list makes a polygon of four corners into the triangles (0, 1, 2) and (0, 2, 3) of its own vertices.
+void KeptPicture::FindCovers(const DrawList& list) {
+    mCovers.clear();
+    if (!mHasCovers) return;
+    const std::vector<DrawList::Call>& calls = list.Calls();
+    for (size_t callIndex = 0; callIndex < calls.size(); ++callIndex) {
+        const DrawList::Call& call = calls[callIndex];
+        if (call.blendMode != SDL_BLENDMODE_NONE) continue;
+        for (size_t index = 0; index + 5 < call.indices.size(); index += 3) {
+            const int first = call.indices[index];
+            const std::array<int, 6> pair{first, first + 1, first + 2, first, first + 2, first + 3};
+            if (!std::equal(pair.begin(), pair.end(), call.indices.begin() + static_cast<ptrdiff_t>(index))) continue;
+            Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+            for (int corner = first; corner < first + 4; ++corner) {
+                const Vec2 place(call.vertices[corner].position.x, call.vertices[corner].position.y);
+                box = {glm::min(box.min, place), glm::max(box.max, place)};
+            }
+            const auto isCorner = [&](int corner) {
+                const SDL_FPoint& place = call.vertices[corner].position;
+                return (place.x == box.min.x || place.x == box.max.x) && (place.y == box.min.y || place.y == box.max.y);
+            };
+            const SDL_FPoint& one = call.vertices[first].position;
+            const SDL_FPoint& opposite = call.vertices[first + 2].position;
+            const bool isUpright = isCorner(first) && isCorner(first + 1) && isCorner(first + 2) &&
+                                   isCorner(first + 3) && one.x != opposite.x && one.y != opposite.y;
+            if (!isUpright) continue;
+            mCovers.push_back({box, mFirstTriangleOfCall[callIndex] + static_cast<int>(index / 3)});
+            index += 3;
+        }
+    }
+}
+
+// The pixels of a region whose centres lie inside a cover, which replaces them.
+SDL_Rect KeptPicture::CoveredPart(const SDL_Rect& region, const Cover& cover) {
+    const glm::ivec2 low = glm::max(glm::ivec2(region.x, region.y), glm::ivec2(glm::floor(cover.box.min - 0.5f)) + 1);
+    const glm::ivec2 high =
+        glm::min(glm::ivec2(region.x + region.w, region.y + region.h), glm::ivec2(glm::ceil(cover.box.max - 0.5f)));
+    if (glm::any(glm::lessThanEqual(high, low))) return {0, 0, 0, 0};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<int> KeptPicture::FirstShownIn(const SDL_Rect& region) const {
+    const auto isCovered = [&](const Cover& cover) {
+        const SDL_Rect covered = CoveredPart(region, cover);
+        return covered.w == region.w && covered.h == region.h;
+    };
+    const auto last = std::find_if(mCovers.rbegin(), mCovers.rend(), isCovered);
+    return last == mCovers.rend() ? std::nullopt : std::optional(last->triangle);
+}
+
+// A later cover over most of the region leaves out more beneath it, but the rest of the region is then drawn on its
+// own, which costs about as much as filling a few thousand pixels.
+void KeptPicture::DrawRegion(const DrawList& list, const SDL_Rect& region) {
+    constexpr int64_t KSmallestPartOnItsOwn = 128 * 128;
+    const int64_t area = int64_t{region.w} * region.h;
+    for (auto cover = mCovers.rbegin(); cover != mCovers.rend(); ++cover) {
+        const SDL_Rect inner = CoveredPart(region, *cover);
+        const int64_t covered = int64_t{inner.w} * inner.h;
+        if (covered == area) return DrawTriangles(list, region, cover->triangle, true);
+        if (covered * 2 < area || covered < KSmallestPartOnItsOwn) continue;
+        DrawTriangles(list, inner, cover->triangle, true);
+        const std::array<SDL_Rect, 4> rest{{
+            {region.x, region.y, region.w, inner.y - region.y},
+            {region.x, inner.y + inner.h, region.w, region.y + region.h - inner.y - inner.h},
+            {region.x, inner.y, inner.x - region.x, inner.h},
+            {inner.x + inner.w, inner.y, region.x + region.w - inner.x - inner.w, inner.h},
+        }};
+        for (const SDL_Rect& part : rest) {
+            if (part.w > 0 && part.h > 0) DrawTriangles(list, part, FirstShownIn(part), true);
+        }
+        return;
+    }
+    DrawTriangles(list, region, std::nullopt, true);
+}
+
+void KeptPicture::DrawTriangles(const DrawList& list, const SDL_Rect& region, std::optional<int> firstShown,
+                                bool isOnTexture) {
     const bool isWhole = region.x == 0 && region.y == 0 && glm::ivec2(region.w, region.h) == mLook->size;
     const auto toTarget = [&](const SDL_Rect& rect) { return isOnTexture ? OnTexture(rect) : rect; };
     const SDL_Rect clip = toTarget(region);
     if (!isWhole) SDL_RenderSetClipRect(mRenderer, &clip);
 
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    // Clearing would ignore the clip.
-    isWhole ? SDL_RenderClear(mRenderer) : SDL_RenderFillRect(mRenderer, nullptr);
-    const SDL_Color& background = mLook->background;
-    if (background.r > 0 || background.g > 0 || background.b > 0) {
-        const SDL_Rect screen = toTarget(mLook->screen);
-        SDL_SetRenderDrawColor(mRenderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(mRenderer, &screen);
+    if (!firstShown) {
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        // Clearing would ignore the clip.
+        isWhole ? SDL_RenderClear(mRenderer) : SDL_RenderFillRect(mRenderer, nullptr);
+        const SDL_Color& background = mLook->background;
+        if (background.r > 0 || background.g > 0 || background.b > 0) {
+            const SDL_Rect screen = toTarget(mLook->screen);
+            SDL_SetRenderDrawColor(mRenderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(mRenderer, &screen);
+        }
     }
 
     // Only the triangles that reach the region, in their order.
+    const int first = firstShown.value_or(0);
     std::vector<int> indices;
     const std::vector<DrawList::Call>& calls = list.Calls();
     for (size_t callIndex = 0; callIndex < calls.size(); ++callIndex) {
         const DrawList::Call& call = calls[callIndex];
+        if (mFirstTriangleOfCall[callIndex + 1] <= first) continue;
         const std::vector<int>* drawn = &call.indices;
         if (!isWhole) {
             indices.clear();
-            for (int triangle = mFirstTriangleOfCall[callIndex]; triangle < mFirstTriangleOfCall[callIndex + 1];
-                 ++triangle) {
+            for (int triangle = std::max(mFirstTriangleOfCall[callIndex], first);
+                 triangle < mFirstTriangleOfCall[callIndex + 1]; ++triangle) {
                 if (!mPixelsOfTriangles[triangle].Overlaps(region)) continue;
-                const auto first = call.indices.begin() + 3 * (triangle - mFirstTriangleOfCall[callIndex]);
-                indices.insert(indices.end(), first, first + 3);
+                const auto corners = call.indices.begin() + 3 * (triangle - mFirstTriangleOfCall[callIndex]);
+                indices.insert(indices.end(), corners, corners + 3);
             }
             drawn = &indices;
         }
         if (drawn->empty()) continue;
+        mTrianglesDrawn += std::ssize(*drawn) / 3;
         const std::vector<SDL_Vertex>& vertices =
             isOnTexture && mIsUpsideDown ? VerticesOnTexture(list, callIndex) : call.vertices;
         SDL_SetTextureBlendMode(call.page->Texture(), call.blendMode);
@@ -366,6 +449,7 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
     mLook = look;
     std::swap(mTriangles, mNewTriangles);
     mIsWindowStale = false;
+    mTrianglesDrawn = 0;
     mIsUnpresented = true;
 
     // A frame that differs all over costs no more on the window, where the next frame that differs a little then
@@ -374,7 +458,7 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
     const bool isInTexture = mIsKeptInTexture && !isWholeChange && HasTexture(look.size);
     if (!isInTexture) {
         mIsTextureCurrent = false;
-        return DrawRegion(list, whole, false);
+        return DrawTriangles(list, whole, std::nullopt, false);
     }
     if (!regions.empty() || !mIsTextureCurrent) {
         mVerticesOnTexture.resize(list.Calls().size());
@@ -382,13 +466,15 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
         // Once for all the regions.
         if (mIsTextureCurrent) {
             mPixelsOfTriangles.clear();
-            for (const Triangle& triangle : mTriangles) mPixelsOfTriangles.push_back(PixelsOf(triangle.corners));
+            for (const Triangle& triangle : mTriangles)
+                mPixelsOfTriangles.push_back(PixelsOf(triangle.corners, mPixelMargin));
+            FindCovers(list);
         }
         SDL_SetRenderTarget(mRenderer, mTexture);
         if (mIsTextureCurrent) {
-            for (const SDL_Rect& region : regions) DrawRegion(list, region, true);
+            for (const SDL_Rect& region : regions) DrawRegion(list, region);
         } else {
-            DrawRegion(list, whole, true);
+            DrawTriangles(list, whole, std::nullopt, true);
         }
         SDL_SetRenderTarget(mRenderer, nullptr);
         mIsTextureCurrent = true;

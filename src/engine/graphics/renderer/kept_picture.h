@@ -58,6 +58,8 @@ public:
 
     // Reads the pixels of the current picture.
     int Read(const SDL_Rect& rect, void* pixels, int pitch) const;
+    // Of the latest frame that was drawn, in all its places, each counted as often as it was drawn.
+    int64_t TrianglesDrawn() const { return mTrianglesDrawn; }
 
 private:
     // One triangle of a draw call, as it is drawn.
@@ -67,6 +69,11 @@ private:
         std::array<SDL_Vertex, 3> corners;
 
         bool operator==(const Triangle& other) const;
+    };
+    // Two triangles of an opaque upright rectangle, which replaces what lies beneath.
+    struct Cover {
+        Rect box;      // In window pixels.
+        int triangle;  // The first of the two.
     };
 
     // The places where this frame differs from the kept picture, in window pixels, or the whole window.
@@ -81,8 +88,17 @@ private:
     void MatchByContent(size_t prefix, size_t suffix, const std::vector<bool>& isRepainted, const IsSame& isSame,
                         std::vector<bool>& isOldKept, std::vector<bool>& isNewKept) const;
     void GatherTriangles(const DrawList& list);
-    // Draws the frame, whose triangles are the kept ones by now.
-    void DrawRegion(const DrawList& list, const SDL_Rect& region, bool isOnTexture);
+    // Of the kept triangles, the pairs that draw an opaque upright rectangle, in their order.
+    void FindCovers(const DrawList& list);
+    // The pixels of a region whose centres lie inside a cover.
+    static SDL_Rect CoveredPart(const SDL_Rect& region, const Cover& cover);
+    // The first kept triangle that shows in a region: that of the last cover over all of it, since nothing drawn
+    // before shows through. Without one, the region is drawn over the window's background.
+    std::optional<int> FirstShownIn(const SDL_Rect& region) const;
+    // Draws a region of the frame into the texture, whose triangles are the kept ones by now.
+    void DrawRegion(const DrawList& list, const SDL_Rect& region);
+    // Draws a place of the frame from a triangle on, or from the first over the window's background.
+    void DrawTriangles(const DrawList& list, const SDL_Rect& region, std::optional<int> firstShown, bool isOnTexture);
     const std::vector<SDL_Vertex>& VerticesOnTexture(const DrawList& list, size_t callIndex);
     // Turns a place on the window into one on the texture.
     SDL_Rect OnTexture(SDL_Rect rect) const;
@@ -91,6 +107,10 @@ private:
     SDL_Renderer* mRenderer;
     bool mIsKeptInTexture;
     bool mIsUpsideDown;
+    // GL fills a pixel when its centre lies inside a triangle; the software renderer rounds its own way at the edges,
+    // so there a triangle may reach a pixel further, and what an opaque rectangle covers is not told from its corners.
+    bool mHasCovers;
+    int mPixelMargin;
     SDL_Texture* mTexture = nullptr;
     glm::ivec2 mTextureSize{0};
     // What the picture shows; empty when it shows nothing that can be built on.
@@ -99,6 +119,8 @@ private:
     std::vector<Triangle> mNewTriangles;
     // Of the kept triangles, every pixel that each can touch, worked out where regions are drawn.
     std::vector<Box> mPixelsOfTriangles;
+    // Of the kept triangles, found where regions are drawn.
+    std::vector<Cover> mCovers;
     std::vector<int> mFirstTriangleOfCall;                    // Of the new triangles, for each call and one beyond.
     std::vector<std::vector<SDL_Vertex>> mVerticesOnTexture;  // Of each call.
     std::vector<bool> mIsTurned;                              // Of each call, in this frame.
@@ -107,6 +129,7 @@ private:
     bool mIsTextureCurrent = false;
     bool mIsWindowStale = true;
     bool mIsUnpresented = false;
+    int64_t mTrianglesDrawn = 0;
 };
 
 }  // namespace Engine

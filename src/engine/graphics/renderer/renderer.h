@@ -39,6 +39,7 @@ public:
     // For tests and benchmarks.
     SDL_Renderer* Target() const { return mTarget; }
     RenderResources& Resources() { return mResources; }
+    const KeptPicture& Picture() const { return mPicture; }
     // The first half of drawing: fills the draw list.
     void Gather(bool isExact = false);
 

@@ -122,6 +122,7 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         if (IsHidden(quad)) continue;
         if (!fill) fill = FillFor(paint, space, corners);
         if (!fill) return;
+        if (IsEmpty(*fill, quad)) continue;
         if (space.isTrueToSize) SnapToPixels(quad);
         const bool isOpaque = IsOpaque(*fill, quad);
         Divide(quad, 0, [&](const Quad& piece) { Emit(*fill, piece, isOpaque); });
@@ -145,9 +146,10 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
     const auto isSameCorner = [](const Vertex& one, const Vertex& other) {
         return one.position == other.position && one.uv == other.uv && one.color == other.color;
     };
-    std::vector<float> view = ViewOf(mLocal);
-    if (view != kept.view || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
-        kept.view = std::move(view);
+    // A graphic draws many kept quads in its own space.
+    if (mLocalView.empty()) mLocalView = ViewOf(mLocal);
+    if (mLocalView != kept.view || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
+        kept.view = mLocalView;
         kept.corners.assign(corners.begin(), corners.end());
         kept.pieces.clear();
         for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
@@ -291,6 +293,14 @@ bool ScenePainter::IsOpaque(const Fill& fill, const Quad& quad) const {
     Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
     return fill.opaque->IsOpaque(part);
+}
+
+// Such as the middle of a frame.
+bool ScenePainter::IsEmpty(const Fill& fill, const Quad& quad) const {
+    if (!mResources.skipsHiddenFill || !fill.opaque) return false;
+    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
+    return fill.opaque->IsEmpty(part);
 }
 
 template <class Take>

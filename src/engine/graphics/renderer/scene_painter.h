@@ -86,6 +86,8 @@ private:
     void SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
     bool IsOpaque(const Fill& fill, const Quad& quad) const;
+    // Whether a quad shows no pixel of its picture, which is then left out.
+    bool IsEmpty(const Fill& fill, const Quad& quad) const;
     // Gives the pieces that can be seen.
     template <class Take>
     void Divide(const Quad& projected, int depth, const Take& take) const;
@@ -97,6 +99,7 @@ private:
     const Surroundings& mSurroundings;
     TPurpose mPurpose;
     Space mLocal;
+    std::vector<float> mLocalView;  // Once it is wanted.
     int mPicturesMissing = 0;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
     std::array<Vec4, 5> mSides;
