@@ -534,6 +534,38 @@ TEST(RasterWorkersTest, JobsBeginByUrgencyWhateverTheOrderOfSubmitting) {
     EXPECT_EQ(done, (std::vector<std::string>{"awaited", "drawn", "drawn later", "ahead"}));
 }
 
+// So that the art of a window, ordered all at once, is all done soonest.
+TEST(RasterWorkersTest, OfJobsEquallyUrgentTheLongestBeginsFirst) {
+    Engine::RasterWorkers workers;
+    std::counting_semaphore<> release{0};
+    std::atomic<int> started = 0;
+    std::vector<std::future<Bitmap>> busy;
+    for (int thread = 0; thread < Engine::RasterWorkers::ThreadCount(); ++thread) {
+        busy.push_back(workers.Submit(std::packaged_task<Bitmap()>([&] {
+            ++started;
+            release.acquire();
+            return Bitmap{};
+        })));
+    }
+    while (started < Engine::RasterWorkers::ThreadCount()) std::this_thread::yield();
+    std::mutex mutex;
+    std::vector<int64_t> done;
+    std::vector<std::future<Bitmap>> jobs;
+    for (const int64_t cost : {10, 1000, 100, 1000, 1}) {
+        jobs.push_back(workers.Submit(std::packaged_task<Bitmap()>([&, cost] {
+                                          const std::scoped_lock lock(mutex);
+                                          done.push_back(cost);
+                                          return Bitmap{};
+                                      }),
+                                      Engine::RasterWorkers::TUrgency::EUsual, cost));
+    }
+    // One worker takes them all, so that they end in the order in which they begin.
+    release.release(1);
+    for (const std::future<Bitmap>& job : jobs) job.wait();
+    release.release(Engine::RasterWorkers::ThreadCount());
+    EXPECT_EQ(done, (std::vector<int64_t>{1000, 1000, 100, 10, 1}));
+}
+
 TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {
     const auto first = std::make_shared<HalvedSprite>();
     const auto second = std::make_shared<HalvedSprite>();

@@ -247,7 +247,7 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
             [kept = sprite.shared_from_this(), size, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
                 return RasteriseForPage(*kept, size, isGrey, premultiplies);
             });
-        mOrders.push_back({raster, mWorkers->Submit(std::move(job), urgency), urgency});
+        mOrders.push_back({raster, mWorkers->Submit(std::move(job), urgency, int64_t{size.x} * size.y), urgency});
         return;
     }
 
@@ -266,7 +266,7 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
             return Bitmap{};
         });
         // The whole raster is awaited through the assembly.
-        static_cast<void>(mWorkers->Submit(std::move(job), urgency));
+        static_cast<void>(mWorkers->Submit(std::move(job), urgency, int64_t{columnCount} * size.y));
     }
 }
 
