@@ -55,7 +55,7 @@ public:
 // Darker to the left and lighter to the right. It notes how it is rasterised, and makes its columns alone.
 class ShadedSprite final : public Engine::Sprite {
 public:
-    ShadedSprite() : Sprite("shades", {100, 100}, {}) {}
+    explicit ShadedSprite(uint8_t alpha = 255) : Sprite("shades", {100, 100}, {}), mAlpha(alpha) {}
 
     Bitmap Rasterise(int width, int height) const override {
         ++wholes;
@@ -68,20 +68,24 @@ public:
         ++columns;
         Shade(left, columnCount, whole);
     }
+    void FinishColumns(Bitmap& /*whole*/) const override { ++finishes; }
 
     mutable std::atomic<int> wholes = 0;
     mutable std::atomic<int> columns = 0;
+    mutable std::atomic<int> finishes = 0;
 
 private:
-    static void Shade(int left, int columnCount, Bitmap& whole) {
+    void Shade(int left, int columnCount, Bitmap& whole) const {
         for (int y = 0; y < whole.height; ++y) {
             for (int x = left; x < left + columnCount; ++x) {
                 uint8_t* pixel = &whole.pixels[(y * whole.width + x) * Bitmap::KPixelBytes];
                 pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(x * 255 / (whole.width - 1));
-                pixel[Bitmap::KAlphaByte] = 255;
+                pixel[Bitmap::KAlphaByte] = mAlpha;
             }
         }
     }
+
+    uint8_t mAlpha;
 };
 
 // Draws at half size, with the renderer that the parameter names.
@@ -341,6 +345,20 @@ TEST_P(RendererTest, TheFirstFrameOfAWindowFindsTheArtThatWasThereBeforeIt) {
                   {{0, 300}, {0.5f, 0.5f, 0.5f}},
                   {{270, -800}, {0.75f, 0.75f, 0.75f}},
                   {{538, 0}, Colors::KWhite}});
+}
+
+// Premultiplying clears what is transparent, so there each part of a large picture prepares its own columns and no
+// colours are lent to transparent pixels. Without it, the part that ends last lends them across the whole.
+TEST_P(RendererTest, APictureMadeInPartsIsPreparedPartByPart) {
+    const auto shaded = std::make_shared<ShadedSprite>(128);
+    AddSprite(Vec3(0), {1080, 1920}, shaded);
+    mApplication.Capture();
+    ASSERT_GT(shaded->columns, 1);
+    EXPECT_EQ(shaded->finishes, GetRenderer().Resources().isSoftware ? 1 : 0);
+    ExpectColors({{{-270, -500}, {0.125f, 0.125f, 0.125f}},
+                  {{0, 300}, {0.25f, 0.25f, 0.25f}},
+                  {{270, -800}, {0.375f, 0.375f, 0.375f}},
+                  {{538, 0}, {0.5f, 0.5f, 0.5f}}});
 }
 
 TEST_P(RendererTest, ArtMadeReadyWhileHiddenShowsAtItsSizeAtOnce) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <span>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -24,22 +25,29 @@ constexpr float KGoodMismatch = 1.6f;
 constexpr int KLargestAreaOfOneWorker = 512 * 512;
 constexpr int KFewestColumnsOfAPart = 64;
 
-void Desaturate(Bitmap& bitmap) {
-    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
+void Desaturate(std::span<uint8_t> pixels) {
+    uint8_t* const end = pixels.data() + pixels.size();
+    for (uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
         const auto luma = static_cast<uint8_t>((pixel[0] * 299 + pixel[1] * 587 + pixel[2] * 114) / 1000);
         pixel[0] = pixel[1] = pixel[2] = luma;
     }
 }
 
+void Prepare(std::span<uint8_t> pixels, bool isGrey, bool premultiplies) {
+    if (isGrey) Desaturate(pixels);
+    TexturePages::Prepare(pixels, premultiplies);
+}
+
 Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool premultiplies) {
-    Bitmap bitmap = sprite.Rasterise(size.x, size.y);
-    if (isGrey) Desaturate(bitmap);
-    TexturePages::Prepare(bitmap, premultiplies);
+    // Premultiplying clears the transparent pixels.
+    Bitmap bitmap = premultiplies ? sprite.RasteriseClear(size.x, size.y) : sprite.Rasterise(size.x, size.y);
+    Prepare({bitmap.pixels.data(), bitmap.pixels.size()}, isGrey, premultiplies);
     return bitmap;
 }
 
-// A raster made in parts at once, put together by whichever part is done last.
+// A raster made in parts at once, put together by whichever part is done last. Where it is premultiplied, which clears
+// the colours that the whole lends to transparent pixels, each part prepares its own columns and the last has nothing
+// left to do.
 struct Assembly {
     std::shared_ptr<const Sprite> sprite;
     bool isGrey = false;
@@ -55,10 +63,18 @@ struct Assembly {
     void MakeColumns(int left, int columnCount) try {
         std::call_once(isMade, [this] { whole = {size.x, size.y, Pixels(Bitmap::KPixelBytes * size.x * size.y)}; });
         sprite->RasteriseColumns(left, columnCount, whole);
+        if (premultiplies) {
+            const size_t rowBytes = Bitmap::KPixelBytes * whole.width;
+            for (size_t row = 0; row < static_cast<size_t>(whole.height); ++row) {
+                Prepare({&whole.pixels[row * rowBytes + left * Bitmap::KPixelBytes], columnCount * Bitmap::KPixelBytes},
+                        isGrey, premultiplies);
+            }
+        }
         if (--partsLeft > 0 || hasFailed) return;
-        sprite->FinishColumns(whole);
-        if (isGrey) Desaturate(whole);
-        TexturePages::Prepare(whole, premultiplies);
+        if (!premultiplies) {
+            sprite->FinishColumns(whole);
+            Prepare({whole.pixels.data(), whole.pixels.size()}, isGrey, premultiplies);
+        }
         done.set_value(std::move(whole));
     } catch (...) {
         if (!hasFailed.exchange(true)) done.set_exception(std::current_exception());
