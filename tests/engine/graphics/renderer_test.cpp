@@ -423,6 +423,19 @@ TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {
     EXPECT_EQ(mSprite->lastWidth, 250);
 }
 
+// Where the last frame showed stand-ins, as a window that has just opened does, a frame takes in all that the workers
+// have made, however long that takes, since each raster that it leaves keeps a stand-in for a frame more.
+TEST_P(RendererTest, AFrameAfterOneWithStandInsTakesInAllThatIsMade) {
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    sprites.SetTimeOfFrame({});
+    for (const float x : {-300.0f, 0.0f, 300.0f}) AddSprite({x, 0, 0}, {500, 500}, std::make_shared<HalvedSprite>());
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 3);
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+}
+
 // As the cards of a carousel, drawn smaller than laid out: each size is ordered in the frame that first shows it,
 // though none is at rest, since they are different pictures and not one picture passing through sizes.
 TEST_P(RendererTest, OnePictureShownAtSeveralScalesOrdersEachSizeAtOnce) {

@@ -12,7 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::chrono::milliseconds KRasterTimeOfFrame{10};
 constexpr int KLargestAreaMadeNow = 200 * 200;
 // Such as a picture that fills the screen.
 constexpr int KLargeArea = 1024 * 1024;
@@ -97,11 +96,14 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     mIsExact = isExact;
     mIsWindowSteady = std::exchange(mWindowScale, windowScale) == windowScale;
     mTimeSpent = {};
-    mStandIns = 0;
+    // Where the last frame showed stand-ins, as a window that has just opened does, each raster that is left for later
+    // keeps one for a frame more, where taking it in costs a small share of a frame: about 1.5 ms a million pixels,
+    // and a new texture page up to 15 ms.
+    const bool isAwaited = std::exchange(mStandIns, 0) > 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
-        const bool hasTime = isExact || order.urgency == RasterWorkers::TUrgency::EAwaited ||
-                             std::chrono::steady_clock::now() - start <= KRasterTimeOfFrame;
+        const bool hasTime = isExact || isAwaited || order.urgency == RasterWorkers::TUrgency::EAwaited ||
+                             std::chrono::steady_clock::now() - start <= mTimeOfFrame;
         if (!hasTime) return false;
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         // A raster that failed stays ordered, so that it is not tried again in every frame.
@@ -241,7 +243,7 @@ bool SpriteCache::IsHeldBack(glm::ivec2 size) const {
 }
 
 bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
-    return !mIsExact && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < KRasterTimeOfFrame;
+    return !mIsExact && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < mTimeOfFrame;
 }
 
 Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {

@@ -48,6 +48,8 @@ public:
     int64_t RastersMadeAhead() const { return mRastersMadeAhead; }
     // How many of the current frame's pictures are shown by another size than their own, or not at all.
     int StandInsOfFrame() const { return mStandIns; }
+    // How long a frame may spend on rasters that it makes itself, and on taking in those of the workers; for tests.
+    void SetTimeOfFrame(std::chrono::steady_clock::duration time) { mTimeOfFrame = time; }
 
 private:
     struct Raster {
@@ -87,6 +89,7 @@ private:
     bool mPremultiplies;
     bool mIsExact = false;
     bool mIsOrderingFirstFrame = false;
+    std::chrono::steady_clock::duration mTimeOfFrame = std::chrono::milliseconds(10);
     float mWindowScale = 0;
     bool mIsWindowSteady = false;
     std::chrono::steady_clock::duration mTimeSpent{};
