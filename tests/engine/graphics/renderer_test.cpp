@@ -423,6 +423,28 @@ TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {
     EXPECT_EQ(mSprite->lastWidth, 250);
 }
 
+// As a window that opens with art that another shows at a near size: a picture that has just appeared is made at its
+// own size at once, where one that changes its size, as in a tween, first waits to see whether its size settles.
+TEST_P(RendererTest, APictureThatHasJustAppearedIsMadeAtItsOwnSizeAtOnce) {
+    AddSprite(Vec3(0), {400, 400}, mSprite);
+    mApplication.Capture();
+    Node& smaller = AddSprite({0, 600, 0}, {400, 400}, mSprite)->GetNode();
+    smaller.SetLocalScale(0.7f);
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    GetRenderer().DrawFrame();
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    const int made = mSprite->count;
+
+    smaller.SetLocalScale(0.5f);
+    GetRenderer().DrawFrame();
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 1);
+    EXPECT_EQ(mSprite->count, made);
+}
+
 // Where the last frame showed stand-ins, as a window that has just opened does, a frame takes in all that the workers
 // have made, however long that takes, since each raster that it leaves keeps a stand-in for a frame more.
 TEST_P(RendererTest, AFrameAfterOneWithStandInsTakesInAllThatIsMade) {

@@ -96,6 +96,7 @@ private:
     const Viewport& mViewport;
     const Surroundings& mSurroundings;
     TPurpose mPurpose;
+    const Node* mNode;
     Space mLocal;
     int mPicturesMissing = 0;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.

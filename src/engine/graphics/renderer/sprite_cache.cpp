@@ -155,7 +155,7 @@ SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
     return entry;
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest) {
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest, const void* drawer) {
     Entry& entry = EntryOf(sprite);
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
     if (mIsOrderingFirstFrame) {
@@ -163,18 +163,24 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
             OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAwaited);
         return nullptr;
     }
-    if (raster->tile.IsStaying()) return &raster->tile;
+    if (raster->tile.IsStaying()) {
+        raster->drawer = drawer;
+        return &raster->tile;
+    }
 
     // A picture that the last frame drew, and which lost its place to others since, is made again at once.
     const bool isLost = !raster->tile.IsThere() && raster->tile.lastFrame + 1 == mPages.Frame() && !mIsExact;
     if (std::exchange(raster->lastWanted, mPages.Frame()) != mPages.Frame()) ++raster->framesWanted;
-    Tile* standIn = NearestTile(entry, *raster);
-    if (IsDue(entry, *raster, standIn, isAtRest)) {
+    Raster* const standIn = NearestRaster(entry, *raster);
+    const bool isDue = IsDue(entry, *raster, standIn, isAtRest, drawer);
+    raster->drawer = drawer;
+    if (isDue) {
         if (isLost || MayMakeNow(size)) return MakeNow(sprite, *raster);
         OrderFromWorker(sprite, raster);
     }
     const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));
-    Tile* const shown = needsPreview ? MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey)) : standIn;
+    Tile* shown = standIn ? &standIn->tile : nullptr;
+    if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey));
     if (shown != &raster->tile) ++mStandIns;
     return shown;
 }
@@ -185,7 +191,7 @@ void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     raster->lastWanted = mPages.Frame();
     // Once, so that it never takes back, frame after frame, the room that pictures on screen took from it. On a worker
     // even when small, since the frame's own pictures come first.
-    if (raster->tile.IsStaying() || raster->isReadied || !IsDue(entry, *raster, nullptr, false)) return;
+    if (raster->tile.IsStaying() || raster->isReadied || !IsDue(entry, *raster, nullptr, false, nullptr)) return;
     OrderFromWorker(sprite, raster);
     raster->isReadied = true;
 }
@@ -213,22 +219,26 @@ std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::iv
     return entry.rasters.emplace_back(std::make_shared<Raster>(Raster{size, isGrey}));
 }
 
-Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
-    Tile* nearest = nullptr;
+SpriteCache::Raster* SpriteCache::NearestRaster(Entry& entry, const Raster& wanted) {
+    Raster* nearest = nullptr;
     for (const auto& raster : entry.rasters) {
         if (raster->isGrey != wanted.isGrey || !raster->tile.IsThere()) continue;
         if (!nearest || Mismatch(raster->size, wanted.size) < Mismatch(nearest->size, wanted.size))
-            nearest = &raster->tile;
+            nearest = raster.get();
     }
     return nearest;
 }
 
-bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const {
+bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Raster* standIn, bool isAtRest,
+                        const void* drawer) const {
     if (raster.isOrdered) return false;
     if (mIsExact) return true;
     if (IsHeldBack(raster.size)) return false;
     if (raster.framesWanted >= KFramesToSettle || (isAtRest && mIsWindowSteady)) return true;
-    if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
+    // What drew the stand-in in the last frame draws the picture at another size now: its size changes. A picture
+    // that has just appeared wants its own size at once, even where a picture of the same art elsewhere is near it.
+    const bool isResized = standIn && standIn->drawer == drawer && standIn->tile.lastFrame + 1 >= mPages.Frame();
+    if (isResized && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
     // A size that an earlier frame ordered may be passed by a tween before it is made. Sizes ordered in this frame
     // are other pictures of the same art, which all want theirs.
     return std::ranges::none_of(
