@@ -16,7 +16,7 @@ RasterWorkers::~RasterWorkers() {
 
 int RasterWorkers::ThreadCount() {
     // A window that opens waits for all its art at once, so every core but the main thread's may work on it.
-    constexpr unsigned KMostThreads = 8;
+    constexpr unsigned KMostThreads = 16;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() - 1, 1u, KMostThreads));
 }
 
