@@ -17,7 +17,8 @@ struct Drawing {
 
     // The markup, moved so that the box fills a rectangle.
     std::string FittedTo(const Rect& target) const;
-    Bitmap Rasterise(int width, int height) const;
+    // Without lent colours, its transparent pixels are black.
+    Bitmap Rasterise(int width, int height, bool lendsEdgeColors = true) const;
     // Puts the columns from `left` on of the raster at the bitmap's size into it, before the colours of its edges are
     // lent to the transparent pixels around them, which LendEdgeColors does.
     void RasteriseColumns(int left, int columnCount, Bitmap& whole) const;
@@ -46,6 +47,7 @@ public:
     static const Drawing& DrawingOf(const Sprite& sprite) { return dynamic_cast<const DrawnSprite&>(sprite).mDrawing; }
 
     Bitmap Rasterise(int width, int height) const override { return mDrawing.Rasterise(width, height); }
+    Bitmap RasteriseClear(int width, int height) const override { return mDrawing.Rasterise(width, height, false); }
     bool MakesColumnsAlone() const override { return true; }
     void RasteriseColumns(int left, int columnCount, Bitmap& whole) const override {
         mDrawing.RasteriseColumns(left, columnCount, whole);

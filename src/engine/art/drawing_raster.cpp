@@ -68,13 +68,13 @@ Bitmap RasteriseDocument(const std::string& svg, int width, int height) {
 
 }  // namespace
 
-Bitmap Drawing::Rasterise(int width, int height) const {
+Bitmap Drawing::Rasterise(int width, int height, bool lendsEdgeColors) const {
     if (width <= 0 || height <= 0) return {};
     // The reader always keeps a file's aspect ratio, so the stretch is written into the file.
     const std::string svg = fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", width,
                                         height, FittedTo({{0, 0}, {width, height}}));
     Bitmap bitmap = RasteriseDocument(svg, width, height);
-    LendEdgeColors(bitmap);
+    if (lendsEdgeColors) LendEdgeColors(bitmap);
     return bitmap;
 }
 

@@ -26,11 +26,15 @@ public:
     // A picture without edges, such as a gradient, which its natural size shows stretched as well as any larger raster.
     bool IsSmooth() const { return mIsSmooth; }
 
-    // The whole picture, stretched to this many pixels. Safe from any thread.
+    // The whole picture, stretched to this many pixels. Safe from any thread. A transparent pixel may carry the colour
+    // of what shows beside it, which linear filtering mixes in at the edges.
     virtual Bitmap Rasterise(int width, int height) const = 0;
+    // The same where transparent pixels will be cleared, as in a premultiplied picture, so their colours need no work.
+    virtual Bitmap RasteriseClear(int width, int height) const { return Rasterise(width, height); }
     // A large picture can be rasterised in parts at once: Rasterise gives what FinishColumns makes of a bitmap of its
-    // size into which RasteriseColumns has put all columns, whatever columns the parts have. Safe from any thread, for
-    // parts apart. Unless a sprite makes its columns alone, each part costs as much as the whole.
+    // size into which RasteriseColumns has put all columns, whatever columns the parts have, and RasteriseClear gives
+    // the columns alone. Safe from any thread, for parts apart. Unless a sprite makes its columns alone, each part
+    // costs as much as the whole.
     virtual bool MakesColumnsAlone() const { return false; }
     virtual void RasteriseColumns(int left, int columnCount, Bitmap& whole) const;
     virtual void FinishColumns(Bitmap& /*whole*/) const {}

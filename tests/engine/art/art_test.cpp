@@ -72,6 +72,19 @@ TEST_F(Art, ADrawingStretchesAndLendsItsColourToTransparentNeighbours) {
     const Bitmap bitmap = sprite->Rasterise(40, 4);
     EXPECT_THAT(PixelAt(bitmap, 19, 3), ElementsAre(255, 128, 0, 255));
     EXPECT_THAT(PixelAt(bitmap, 20, 3), ElementsAre(255, 128, 0, 0));
+
+    // For a premultiplied texture, which clears what is transparent, the same shows.
+    const Bitmap clear = sprite->RasteriseClear(40, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const std::vector<int> lent = PixelAt(bitmap, x, y);
+            if (lent[3] > 0) {
+                EXPECT_EQ(PixelAt(clear, x, y), lent) << x << " " << y;
+            } else {
+                EXPECT_EQ(PixelAt(clear, x, y)[3], 0) << x << " " << y;
+            }
+        }
+    }
 }
 
 // Columns side by side, of uneven widths, make the whole picture: edges, gradients in percent, strokes and what lets

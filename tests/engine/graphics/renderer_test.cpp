@@ -55,7 +55,7 @@ public:
 // Darker to the left and lighter to the right. It notes how it is rasterised, and makes its columns alone.
 class ShadedSprite final : public Engine::Sprite {
 public:
-    ShadedSprite() : Sprite("shades", {100, 100}, {}) {}
+    explicit ShadedSprite(uint8_t alpha = 255) : Sprite("shades", {100, 100}, {}), mAlpha(alpha) {}
 
     Bitmap Rasterise(int width, int height) const override {
         ++wholes;
@@ -68,20 +68,24 @@ public:
         ++columns;
         Shade(left, columnCount, whole);
     }
+    void FinishColumns(Bitmap& /*whole*/) const override { ++finishes; }
 
     mutable std::atomic<int> wholes = 0;
     mutable std::atomic<int> columns = 0;
+    mutable std::atomic<int> finishes = 0;
 
 private:
-    static void Shade(int left, int columnCount, Bitmap& whole) {
+    void Shade(int left, int columnCount, Bitmap& whole) const {
         for (int y = 0; y < whole.height; ++y) {
             for (int x = left; x < left + columnCount; ++x) {
                 uint8_t* pixel = &whole.pixels[(y * whole.width + x) * Bitmap::KPixelBytes];
                 pixel[0] = pixel[1] = pixel[2] = static_cast<uint8_t>(x * 255 / (whole.width - 1));
-                pixel[Bitmap::KAlphaByte] = 255;
+                pixel[Bitmap::KAlphaByte] = mAlpha;
             }
         }
     }
+
+    uint8_t mAlpha;
 };
 
 // White on its outer tenth and empty within, with rims that are wider than that.
@@ -376,6 +380,20 @@ TEST_P(RendererTest, TheFirstFrameOfAWindowFindsTheArtThatWasThereBeforeIt) {
                   {{538, 0}, Colors::KWhite}});
 }
 
+// Premultiplying clears what is transparent, so there each part of a large picture prepares its own columns and no
+// colours are lent to transparent pixels. Without it, the part that ends last lends them across the whole.
+TEST_P(RendererTest, APictureMadeInPartsIsPreparedPartByPart) {
+    const auto shaded = std::make_shared<ShadedSprite>(128);
+    AddSprite(Vec3(0), {1080, 1920}, shaded);
+    mApplication.Capture();
+    ASSERT_GT(shaded->columns, 1);
+    EXPECT_EQ(shaded->finishes, GetRenderer().Resources().isSoftware ? 1 : 0);
+    ExpectColors({{{-270, -500}, {0.125f, 0.125f, 0.125f}},
+                  {{0, 300}, {0.25f, 0.25f, 0.25f}},
+                  {{270, -800}, {0.375f, 0.375f, 0.375f}},
+                  {{538, 0}, {0.5f, 0.5f, 0.5f}}});
+}
+
 TEST_P(RendererTest, ArtMadeReadyWhileHiddenShowsAtItsSizeAtOnce) {
     const Ref<Node> hint = Node::Create("hint", mCanvas);
     AddSprite(Vec3(0), {600, 600}, mSprite)->GetNode().SetParent(hint, Engine::TKeep::ELocal);
@@ -436,6 +454,41 @@ TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {
     GetRenderer().DrawFrame();
     EXPECT_EQ(GetRenderer().Resources().sprites.StandInsOfFrame(), 0);
     EXPECT_EQ(mSprite->lastWidth, 250);
+}
+
+// As a window that opens with art that another shows at a near size: a picture that has just appeared is made at its
+// own size at once, where one that changes its size, as in a tween, first waits to see whether its size settles.
+TEST_P(RendererTest, APictureThatHasJustAppearedIsMadeAtItsOwnSizeAtOnce) {
+    AddSprite(Vec3(0), {400, 400}, mSprite);
+    mApplication.Capture();
+    Node& smaller = AddSprite({0, 600, 0}, {400, 400}, mSprite)->GetNode();
+    smaller.SetLocalScale(0.7f);
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    GetRenderer().DrawFrame();
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    const int made = mSprite->count;
+
+    smaller.SetLocalScale(0.5f);
+    GetRenderer().DrawFrame();
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 1);
+    EXPECT_EQ(mSprite->count, made);
+}
+
+// Where the last frame showed stand-ins, as a window that has just opened does, a frame takes in all that the workers
+// have made, however long that takes, since each raster that it leaves keeps a stand-in for a frame more.
+TEST_P(RendererTest, AFrameAfterOneWithStandInsTakesInAllThatIsMade) {
+    Engine::SpriteCache& sprites = GetRenderer().Resources().sprites;
+    sprites.SetTimeOfFrame({});
+    for (const float x : {-300.0f, 0.0f, 300.0f}) AddSprite({x, 0, 0}, {500, 500}, std::make_shared<HalvedSprite>());
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 3);
+    sprites.WaitForWorkers();
+    GetRenderer().DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
 }
 
 // As the cards of a carousel, drawn smaller than laid out: each size is ordered in the frame that first shows it,
@@ -565,6 +618,38 @@ TEST(RasterWorkersTest, JobsBeginByUrgencyWhateverTheOrderOfSubmitting) {
     for (const std::future<Bitmap>* job : {&awaited, &drawn, &drawnLater, &ahead}) job->wait();
     release.release(RasterWorkers::ThreadCount());
     EXPECT_EQ(done, (std::vector<std::string>{"awaited", "drawn", "drawn later", "ahead"}));
+}
+
+// So that the art of a window, ordered all at once, is all done soonest.
+TEST(RasterWorkersTest, OfJobsEquallyUrgentTheLongestBeginsFirst) {
+    Engine::RasterWorkers workers;
+    std::counting_semaphore<> release{0};
+    std::atomic<int> started = 0;
+    std::vector<std::future<Bitmap>> busy;
+    for (int thread = 0; thread < Engine::RasterWorkers::ThreadCount(); ++thread) {
+        busy.push_back(workers.Submit(std::packaged_task<Bitmap()>([&] {
+            ++started;
+            release.acquire();
+            return Bitmap{};
+        })));
+    }
+    while (started < Engine::RasterWorkers::ThreadCount()) std::this_thread::yield();
+    std::mutex mutex;
+    std::vector<int64_t> done;
+    std::vector<std::future<Bitmap>> jobs;
+    for (const int64_t cost : {10, 1000, 100, 1000, 1}) {
+        jobs.push_back(workers.Submit(std::packaged_task<Bitmap()>([&, cost] {
+                                          const std::scoped_lock lock(mutex);
+                                          done.push_back(cost);
+                                          return Bitmap{};
+                                      }),
+                                      Engine::RasterWorkers::TUrgency::EUsual, cost));
+    }
+    // One worker takes them all, so that they end in the order in which they begin.
+    release.release(1);
+    for (const std::future<Bitmap>& job : jobs) job.wait();
+    release.release(Engine::RasterWorkers::ThreadCount());
+    EXPECT_EQ(done, (std::vector<int64_t>{1000, 1000, 100, 10, 1}));
 }
 
 TEST_P(RendererTest, LargeArtIsMadeOnePictureAtATime) {

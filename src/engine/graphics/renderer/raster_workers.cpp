@@ -16,19 +16,20 @@ RasterWorkers::~RasterWorkers() {
 
 int RasterWorkers::ThreadCount() {
     // A window that opens waits for all its art at once, so every core but the main thread's may work on it.
-    constexpr unsigned KMostThreads = 8;
+    constexpr unsigned KMostThreads = 16;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() - 1, 1u, KMostThreads));
 }
 
-std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job, TUrgency urgency) {
+std::future<Bitmap> RasterWorkers::Submit(std::packaged_task<Bitmap()> job, TUrgency urgency, int64_t cost) {
     if (std::cmp_less(mThreads.size(), ThreadCount())) mThreads.emplace_back([this] { Work(); });
 
     const std::scoped_lock lock(mMutex);
     mWakeUp.notify_one();
     std::future<Bitmap> bitmap = job.get_future();
-    const auto lessUrgent =
-        std::ranges::find_if(mJobs, [urgency](const Job& queued) { return queued.urgency > urgency; });
-    mJobs.insert(lessUrgent, Job{std::move(job), urgency});
+    const auto later = std::ranges::find_if(mJobs, [&](const Job& queued) {
+        return queued.urgency > urgency || (queued.urgency == urgency && queued.cost < cost);
+    });
+    mJobs.insert(later, Job{std::move(job), urgency, cost});
     return bitmap;
 }
 

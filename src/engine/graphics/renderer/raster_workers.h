@@ -12,7 +12,8 @@
 namespace Engine {
 
 // A few threads that rasterise, started by the first job. Jobs that have not begun are dropped at the end. A job for
-// art made ahead of need waits behind all others.
+// art made ahead of need waits behind all others. Of jobs that are wanted equally soon the longest begins first, so
+// that a window's art, which is ordered all at once, is all done soonest.
 class RasterWorkers {
 public:
     ~RasterWorkers();
@@ -24,12 +25,14 @@ public:
     // How many threads there are once jobs have come.
     static int ThreadCount();
 
-    std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job, TUrgency urgency = TUrgency::EUsual);
+    // The cost is the job's length in any measure that is the same for all, such as the pixels that it makes.
+    std::future<Bitmap> Submit(std::packaged_task<Bitmap()> job, TUrgency urgency = TUrgency::EUsual, int64_t cost = 0);
 
 private:
     struct Job {
         std::packaged_task<Bitmap()> task;
         TUrgency urgency;
+        int64_t cost;
     };
 
     void Work();

@@ -80,6 +80,7 @@ ScenePainter::ScenePainter(RenderResources& resources, const Viewport& viewport,
       mViewport(viewport),
       mSurroundings(surroundings),
       mPurpose(purpose),
+      mNode(node),
       mLocal(SpaceOf(node ? node->LocalToWorld() : Mat4(1))),
       mSides{Vec4(0, 0, 1, -surroundings.view.NearDistance()), Vec4(1, 0, -surroundings.clip.min.x, 0),
              Vec4(-1, 0, surroundings.clip.max.x, 0), Vec4(0, 1, -surroundings.clip.min.y, 0),
@@ -197,7 +198,7 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
         return std::nullopt;
     }
     const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
-    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest);
+    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest, mNode);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
                 : std::nullopt;
 }

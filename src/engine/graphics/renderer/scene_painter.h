@@ -98,6 +98,7 @@ private:
     const Viewport& mViewport;
     const Surroundings& mSurroundings;
     TPurpose mPurpose;
+    const Node* mNode;
     Space mLocal;
     std::vector<float> mLocalView;  // Once it is wanted.
     int mPicturesMissing = 0;

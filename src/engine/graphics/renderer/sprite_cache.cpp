@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <span>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -11,7 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::chrono::milliseconds KRasterTimeOfFrame{10};
 constexpr int KLargestAreaMadeNow = 200 * 200;
 // Such as a picture that fills the screen.
 constexpr int KLargeArea = 1024 * 1024;
@@ -24,22 +24,29 @@ constexpr float KGoodMismatch = 1.6f;
 constexpr int KLargestAreaOfOneWorker = 512 * 512;
 constexpr int KFewestColumnsOfAPart = 64;
 
-void Desaturate(Bitmap& bitmap) {
-    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
+void Desaturate(std::span<uint8_t> pixels) {
+    uint8_t* const end = pixels.data() + pixels.size();
+    for (uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
         const auto luma = static_cast<uint8_t>((pixel[0] * 299 + pixel[1] * 587 + pixel[2] * 114) / 1000);
         pixel[0] = pixel[1] = pixel[2] = luma;
     }
 }
 
+void Prepare(std::span<uint8_t> pixels, bool isGrey, bool premultiplies) {
+    if (isGrey) Desaturate(pixels);
+    TexturePages::Prepare(pixels, premultiplies);
+}
+
 Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool premultiplies) {
-    Bitmap bitmap = sprite.Rasterise(size.x, size.y);
-    if (isGrey) Desaturate(bitmap);
-    TexturePages::Prepare(bitmap, premultiplies);
+    // Premultiplying clears the transparent pixels.
+    Bitmap bitmap = premultiplies ? sprite.RasteriseClear(size.x, size.y) : sprite.Rasterise(size.x, size.y);
+    Prepare({bitmap.pixels.data(), bitmap.pixels.size()}, isGrey, premultiplies);
     return bitmap;
 }
 
-// A raster made in parts at once, put together by whichever part is done last.
+// A raster made in parts at once, put together by whichever part is done last. Where it is premultiplied, which clears
+// the colours that the whole lends to transparent pixels, each part prepares its own columns and the last has nothing
+// left to do.
 struct Assembly {
     std::shared_ptr<const Sprite> sprite;
     bool isGrey = false;
@@ -55,10 +62,18 @@ struct Assembly {
     void MakeColumns(int left, int columnCount) try {
         std::call_once(isMade, [this] { whole = {size.x, size.y, Pixels(Bitmap::KPixelBytes * size.x * size.y)}; });
         sprite->RasteriseColumns(left, columnCount, whole);
+        if (premultiplies) {
+            const size_t rowBytes = Bitmap::KPixelBytes * whole.width;
+            for (size_t row = 0; row < static_cast<size_t>(whole.height); ++row) {
+                Prepare({&whole.pixels[row * rowBytes + left * Bitmap::KPixelBytes], columnCount * Bitmap::KPixelBytes},
+                        isGrey, premultiplies);
+            }
+        }
         if (--partsLeft > 0 || hasFailed) return;
-        sprite->FinishColumns(whole);
-        if (isGrey) Desaturate(whole);
-        TexturePages::Prepare(whole, premultiplies);
+        if (!premultiplies) {
+            sprite->FinishColumns(whole);
+            Prepare({whole.pixels.data(), whole.pixels.size()}, isGrey, premultiplies);
+        }
         done.set_value(std::move(whole));
     } catch (...) {
         if (!hasFailed.exchange(true)) done.set_exception(std::current_exception());
@@ -81,11 +96,14 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     mIsExact = isExact;
     mIsWindowSteady = std::exchange(mWindowScale, windowScale) == windowScale;
     mTimeSpent = {};
-    mStandIns = 0;
+    // Where the last frame showed stand-ins, as a window that has just opened does, each raster that is left for later
+    // keeps one for a frame more, where taking it in costs a small share of a frame: about 1.5 ms a million pixels,
+    // and a new texture page up to 15 ms.
+    const bool isAwaited = std::exchange(mStandIns, 0) > 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
-        const bool hasTime = isExact || order.urgency == RasterWorkers::TUrgency::EAwaited ||
-                             std::chrono::steady_clock::now() - start <= KRasterTimeOfFrame;
+        const bool hasTime = isExact || isAwaited || order.urgency == RasterWorkers::TUrgency::EAwaited ||
+                             std::chrono::steady_clock::now() - start <= mTimeOfFrame;
         if (!hasTime) return false;
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         // A raster that failed stays ordered, so that it is not tried again in every frame.
@@ -137,7 +155,7 @@ SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
     return entry;
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest) {
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest, const void* drawer) {
     Entry& entry = EntryOf(sprite);
     const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
     if (mIsOrderingFirstFrame) {
@@ -145,18 +163,24 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
             OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAwaited);
         return nullptr;
     }
-    if (raster->tile.IsStaying()) return &raster->tile;
+    if (raster->tile.IsStaying()) {
+        raster->drawer = drawer;
+        return &raster->tile;
+    }
 
     // A picture that the last frame drew, and which lost its place to others since, is made again at once.
     const bool isLost = !raster->tile.IsThere() && raster->tile.lastFrame + 1 == mPages.Frame() && !mIsExact;
     if (std::exchange(raster->lastWanted, mPages.Frame()) != mPages.Frame()) ++raster->framesWanted;
-    Tile* standIn = NearestTile(entry, *raster);
-    if (IsDue(entry, *raster, standIn, isAtRest)) {
+    Raster* const standIn = NearestRaster(entry, *raster);
+    const bool isDue = IsDue(entry, *raster, standIn, isAtRest, drawer);
+    raster->drawer = drawer;
+    if (isDue) {
         if (isLost || MayMakeNow(size)) return MakeNow(sprite, *raster);
         OrderFromWorker(sprite, raster);
     }
     const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));
-    Tile* const shown = needsPreview ? MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey)) : standIn;
+    Tile* shown = standIn ? &standIn->tile : nullptr;
+    if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey));
     if (shown != &raster->tile) ++mStandIns;
     return shown;
 }
@@ -167,7 +191,7 @@ void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     raster->lastWanted = mPages.Frame();
     // Once, so that it never takes back, frame after frame, the room that pictures on screen took from it. On a worker
     // even when small, since the frame's own pictures come first.
-    if (raster->tile.IsStaying() || raster->isReadied || !IsDue(entry, *raster, nullptr, false)) return;
+    if (raster->tile.IsStaying() || raster->isReadied || !IsDue(entry, *raster, nullptr, false, nullptr)) return;
     OrderFromWorker(sprite, raster);
     raster->isReadied = true;
 }
@@ -195,22 +219,26 @@ std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::iv
     return entry.rasters.emplace_back(std::make_shared<Raster>(Raster{size, isGrey}));
 }
 
-Tile* SpriteCache::NearestTile(Entry& entry, const Raster& wanted) {
-    Tile* nearest = nullptr;
+SpriteCache::Raster* SpriteCache::NearestRaster(Entry& entry, const Raster& wanted) {
+    Raster* nearest = nullptr;
     for (const auto& raster : entry.rasters) {
         if (raster->isGrey != wanted.isGrey || !raster->tile.IsThere()) continue;
         if (!nearest || Mismatch(raster->size, wanted.size) < Mismatch(nearest->size, wanted.size))
-            nearest = &raster->tile;
+            nearest = raster.get();
     }
     return nearest;
 }
 
-bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const {
+bool SpriteCache::IsDue(const Entry& entry, const Raster& raster, const Raster* standIn, bool isAtRest,
+                        const void* drawer) const {
     if (raster.isOrdered) return false;
     if (mIsExact) return true;
     if (IsHeldBack(raster.size)) return false;
     if (raster.framesWanted >= KFramesToSettle || (isAtRest && mIsWindowSteady)) return true;
-    if (standIn && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
+    // What drew the stand-in in the last frame draws the picture at another size now: its size changes. A picture
+    // that has just appeared wants its own size at once, even where a picture of the same art elsewhere is near it.
+    const bool isResized = standIn && standIn->drawer == drawer && standIn->tile.lastFrame + 1 >= mPages.Frame();
+    if (isResized && Mismatch(standIn->size, raster.size) <= KGoodMismatch) return false;
     // A size that an earlier frame ordered may be passed by a tween before it is made. Sizes ordered in this frame
     // are other pictures of the same art, which all want theirs.
     return std::ranges::none_of(
@@ -225,7 +253,7 @@ bool SpriteCache::IsHeldBack(glm::ivec2 size) const {
 }
 
 bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
-    return !mIsExact && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < KRasterTimeOfFrame;
+    return !mIsExact && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < mTimeOfFrame;
 }
 
 Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
@@ -247,7 +275,7 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
             [kept = sprite.shared_from_this(), size, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
                 return RasteriseForPage(*kept, size, isGrey, premultiplies);
             });
-        mOrders.push_back({raster, mWorkers->Submit(std::move(job), urgency), urgency});
+        mOrders.push_back({raster, mWorkers->Submit(std::move(job), urgency, int64_t{size.x} * size.y), urgency});
         return;
     }
 
@@ -266,7 +294,7 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
             return Bitmap{};
         });
         // The whole raster is awaited through the assembly.
-        static_cast<void>(mWorkers->Submit(std::move(job), urgency));
+        static_cast<void>(mWorkers->Submit(std::move(job), urgency, int64_t{columnCount} * size.y));
     }
 }
 

@@ -11,9 +11,10 @@
 namespace Engine {
 
 // The rasters of sprites, by size. No frame waits for one: small ones are made on the spot while the frame has time,
-// the others on a worker, and meanwhile the nearest size stands in. A size that has a good stand-in is made only once
-// it has been wanted for a few frames, so tweens and a window being dragged larger rasterise little; a picture at
-// rest in a window of steady size, as in a window that has just opened, is made at once.
+// the others on a worker, and meanwhile the nearest size stands in. A picture that changes its size, as in a tween or
+// a window being dragged larger, is made at a size that has a good stand-in only once it has been wanted for a few
+// frames, so that it rasterises little; a picture at rest in a window of steady size, and one that has just appeared,
+// as in a window that has just opened, are made at once.
 class SpriteCache {
 public:
     SpriteCache(TexturePages& pages, bool premultiplies) : mPages(pages), mPremultiplies(premultiplies) {}
@@ -32,8 +33,9 @@ public:
     bool HasWork() const { return !mOrders.empty(); }
 
     // None while there is nothing to show. Good until the next call. A picture at rest is drawn at its own scale,
-    // neither tweened nor in perspective.
-    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false);
+    // neither tweened nor in perspective. The drawer is whatever draws the picture from frame to frame, such as its
+    // node, which tells a picture that changes its size from others of the same art.
+    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false, const void* drawer = nullptr);
     // Orders the raster of a picture that is not shown yet but will be, and makes or counts no stand-in. It holds no
     // room that others need: where it loses its place before it shows, it is made again only once it is wanted anew
     // after a frame without.
@@ -48,6 +50,8 @@ public:
     int64_t RastersMadeAhead() const { return mRastersMadeAhead; }
     // How many of the current frame's pictures are shown by another size than their own, or not at all.
     int StandInsOfFrame() const { return mStandIns; }
+    // How long a frame may spend on rasters that it makes itself, and on taking in those of the workers; for tests.
+    void SetTimeOfFrame(std::chrono::steady_clock::duration time) { mTimeOfFrame = time; }
 
 private:
     struct Raster {
@@ -59,6 +63,7 @@ private:
         int framesWanted = 0;  // In a row.
         bool isReadied = false;
         int64_t orderedFrame = -1;
+        const void* drawer = nullptr;  // The last that wanted it.
     };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;  // A later sprite may get the same address.
@@ -72,9 +77,11 @@ private:
 
     Entry& EntryOf(const Sprite& sprite);
     static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
-    static Tile* NearestTile(Entry& entry, const Raster& wanted);
+    // Of those that are there.
+    static Raster* NearestRaster(Entry& entry, const Raster& wanted);
 
-    bool IsDue(const Entry& entry, const Raster& raster, const Tile* standIn, bool isAtRest) const;
+    bool IsDue(const Entry& entry, const Raster& raster, const Raster* standIn, bool isAtRest,
+               const void* drawer) const;
     bool IsHeldBack(glm::ivec2 size) const;
     bool MayMakeNow(glm::ivec2 size) const;
     Tile* MakeNow(const Sprite& sprite, Raster& raster);
@@ -87,6 +94,7 @@ private:
     bool mPremultiplies;
     bool mIsExact = false;
     bool mIsOrderingFirstFrame = false;
+    std::chrono::steady_clock::duration mTimeOfFrame = std::chrono::milliseconds(10);
     float mWindowScale = 0;
     bool mIsWindowSteady = false;
     std::chrono::steady_clock::duration mTimeSpent{};

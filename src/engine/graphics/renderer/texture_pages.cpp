@@ -47,9 +47,9 @@ bool FitsInto(glm::ivec2 size, glm::ivec2 room) {
     return size.x <= room.x && size.y <= room.y;
 }
 
-void Premultiply(Bitmap& bitmap) {
-    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
+void Premultiply(std::span<uint8_t> pixels) {
+    uint8_t* const end = pixels.data() + pixels.size();
+    for (uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
         const int alpha = pixel[Bitmap::KAlphaByte];
         if (alpha == UINT8_MAX) continue;
         for (size_t channel = 0; channel < Bitmap::KAlphaByte; ++channel) {
@@ -196,7 +196,11 @@ std::vector<TexturePages::Upload> TexturePages::TakeUploads() {
 }
 
 void TexturePages::Prepare(Bitmap& bitmap, bool premultiplies) {
-    if (premultiplies) Premultiply(bitmap);
+    Prepare({bitmap.pixels.data(), bitmap.pixels.size()}, premultiplies);
+}
+
+void TexturePages::Prepare(std::span<uint8_t> pixels, bool premultiplies) {
+    if (premultiplies) Premultiply(pixels);
 }
 
 void TexturePages::BeginFrame() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,8 @@ public:
 
     // Premultiplies a picture, where wanted. Any thread.
     static void Prepare(Bitmap& bitmap, bool premultiplies);
+    // The same for some of its pixels.
+    static void Prepare(std::span<uint8_t> pixels, bool premultiplies);
 
     void BeginFrame();
     int64_t Frame() const { return mFrame; }
