@@ -1,6 +1,5 @@
 #include "played_game.h"
 
-#include <thread>
 
 #include "framework/scenes/director.h"
 #include "net/lock_screen.h"
@@ -27,10 +26,10 @@ void PlayedGame::Present() {
     mIsDrawn = true;
 }
 
-// As the game's own loop keeps its beat: a frame that ran late is not made up for.
+// As the game's own loop keeps its beat: a frame that ran late is not made up for, and one that waits for art begins
+// as soon as it is made.
 void PlayedGame::AwaitFrameStart() {
-    mDue = std::max(mDue + KFrameTime, Clock::now());
-    std::this_thread::sleep_until(mDue);
+    mDue = GetRenderer().AwaitNextFrame(std::max(mDue + KFrameTime, Clock::now()));
     mIsAtFrameStart = true;
 }
 

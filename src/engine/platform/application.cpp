@@ -87,7 +87,12 @@ void Application::Run() {
         // Frames keep their beat, but one that ran late is not made up for.
         const Duration frameTime(1.0f / static_cast<float>(std::max(Device::Prefer().targetFrameRate, 1)));
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(frameTime), Clock::now());
-        std::this_thread::sleep_until(due);
+        if (mWindow && !mOptions.isHeadless) {
+            // A frame that waits for art begins as soon as it is made.
+            due = mWindow->GetRenderer().AwaitNextFrame(due);
+        } else {
+            std::this_thread::sleep_until(due);
+        }
     }
 }
 

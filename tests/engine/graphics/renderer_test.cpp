@@ -443,6 +443,59 @@ TEST_P(RendererTest, AFrameCountsThePicturesThatAStandInShows) {
     EXPECT_EQ(GetRenderer().Resources().sprites.RastersMade(), 2);
 }
 
+// As a window that opens before its art is made: the window keeps the last whole frame for a few frames while the
+// workers make the art, and only then shows what stands in; a picture whose size changes a little is drawn at once.
+// Where the art comes in time, the next frame does not wait for its beat.
+TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
+    const Ref<Image> shown = AddSprite(Vec3(0), {400, 400}, mSprite);
+    mApplication.Capture();
+    Engine::Renderer& renderer = GetRenderer();
+    renderer.NotePresented();
+    const Bitmap whole = renderer.ReadScreen();
+
+    const auto opening = std::make_shared<HalvedSprite>();
+    opening->stallsFromWidth = 500;
+    AddSprite({0, 600, 0}, {1080, 600}, opening);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.DrawFrame();
+        EXPECT_EQ(renderer.Resources().sprites.MissingOfFrame(), 1);
+        EXPECT_FALSE(renderer.HasUnpresentedFrame()) << "frame " << frame;
+    }
+    EXPECT_EQ(LargestDifference(renderer.ReadScreen(), whole), 0);
+    renderer.DrawFrame();
+    EXPECT_TRUE(renderer.HasUnpresentedFrame());
+    renderer.NotePresented();
+
+    opening->release.release();
+    renderer.Resources().sprites.WaitForWorkers();
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.Resources().sprites.StandInsOfFrame(), 0);
+    EXPECT_TRUE(renderer.HasUnpresentedFrame());
+    renderer.NotePresented();
+
+    shown->GetNode().SetSize({440, 440});
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.Resources().sprites.StandInsOfFrame(), 1);
+    EXPECT_EQ(renderer.Resources().sprites.MissingOfFrame(), 0);
+    EXPECT_TRUE(renderer.HasUnpresentedFrame());
+    renderer.Resources().sprites.WaitForWorkers();
+    renderer.DrawFrame();
+    renderer.NotePresented();
+
+    // The frame after one that was kept back begins as soon as its art is made.
+    const auto later = std::make_shared<HalvedSprite>();
+    later->stallsFromWidth = 500;
+    AddSprite({0, -600, 0}, {1080, 600}, later);
+    renderer.DrawFrame();
+    EXPECT_FALSE(renderer.HasUnpresentedFrame());
+    later->release.release();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_LT(renderer.AwaitNextFrame(start + std::chrono::seconds(30)), start + std::chrono::seconds(10));
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.Resources().sprites.StandInsOfFrame(), 0);
+    EXPECT_TRUE(renderer.HasUnpresentedFrame());
+}
+
 // As when a window opens with art that another showed at a near size: its own size is ordered at once, where a
 // tweened picture would first wait to see whether its size settles.
 TEST_P(RendererTest, APictureAtRestIsMadeAtItsOwnSizeInTheNextFrame) {

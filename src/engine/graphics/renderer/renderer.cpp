@@ -3,6 +3,7 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/per_run.h"
 #include "engine/graphics/art_ahead.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int KMostPassesAhead = 8;
 // Half a second.
 constexpr int KFramesAtRestBeforeRound = 15;
+// A tenth of a second, after which a frame shows what art it has.
+constexpr int KMostFramesHeld = 3;
 
 struct RequestsAhead {
     std::vector<Ref<Node>> roots;
@@ -110,12 +113,21 @@ void Renderer::MakeArtAhead() {
         round = {round.next + 1, 0, round.rastersDrawn, round.requests, round.framesAtRest};
 }
 
+std::chrono::steady_clock::time_point Renderer::AwaitNextFrame(std::chrono::steady_clock::time_point due) const {
+    if (mFramesHeld > 0) {
+        mResources.sprites.AwaitOrders(due);
+    } else {
+        std::this_thread::sleep_until(due);
+    }
+    return std::min(due, std::chrono::steady_clock::now());
+}
+
 void Renderer::DrawExactFrame() {
     Gather(true);
     mResources.sprites.WaitForWorkers();
     Gather(true);
     // What a presented window holds is lost, and whoever reads the screen may read the window.
-    mPicture.LoseWindow();
+    LoseWindow();
     Submit();
 }
 
@@ -155,6 +167,13 @@ void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
 }
 
 void Renderer::Submit() {
+    const SpriteCache& sprites = mResources.sprites;
+    if (sprites.MissingOfFrame() > 0 && mIsPictureWhole && mFramesHeld < KMostFramesHeld) {
+        ++mFramesHeld;
+        return;
+    }
+    mFramesHeld = 0;
+    mIsPictureWhole = sprites.StandInsOfFrame() == 0;
     KeptPicture::Look look{.screen = ToSdlRect(CurrentViewport().rect)};
     SDL_GetRendererOutputSize(mTarget, &look.size.x, &look.size.y);
     if (const Ref<Camera> camera = Camera::Main(); camera && camera->Background() != Colors::KBlack) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/graphics/renderer/kept_picture.h"
 #include "engine/graphics/renderer/scene_painter.h"
 
@@ -16,9 +18,14 @@ public:
     static std::unique_ptr<RenderResources> OrderArtAhead(Vec2 windowSize);
     void Adopt(RenderResources& ahead) { mResources.sprites.Adopt(ahead.sprites); }
 
-    // With whatever art is ready. When the frame shows all its art and no raster is under way, it goes on to order
-    // the art that was asked for ahead (see art_ahead.h).
+    // With whatever art is ready. Where the window shows a whole frame and this one would show art missing, as a window
+    // that has just opened does, the window keeps the last frame for a few frames while the workers make the art, so
+    // that the new one appears whole. When the frame shows all its art and no raster is under way, it goes on to
+    // order the art that was asked for ahead (see art_ahead.h).
     void DrawFrame();
+    // Sleeps until the next frame is due; while the window keeps an older frame for one that misses art, only until
+    // that art is made, where that is sooner. When it woke.
+    std::chrono::steady_clock::time_point AwaitNextFrame(std::chrono::steady_clock::time_point due) const;
     // Waits until all art of the frame has its full resolution, and puts the frame on the window even if it shows
     // nothing new.
     void DrawExactFrame();
@@ -28,13 +35,19 @@ public:
     bool HasUnpresentedFrame() const { return mPicture.IsUnpresented(); }
     void NotePresented() { mPicture.NotePresented(); }
     // The window lost what it showed, as when it was covered.
-    void LoseWindow() { mPicture.LoseWindow(); }
+    void LoseWindow() {
+        mPicture.LoseWindow();
+        mIsPictureWhole = false;
+    }
 
     Viewport CurrentViewport() const;
     // After the graphics device was reset.
     void ForgetTextures();
     // After the renderer's target textures lost their pixels.
-    void ForgetPicture() { mPicture.Forget(); }
+    void ForgetPicture() {
+        mPicture.Forget();
+        mIsPictureWhole = false;
+    }
 
     // For tests and benchmarks.
     SDL_Renderer* Target() const { return mTarget; }
@@ -62,6 +75,10 @@ private:
         int framesAtRest = 0;  // In a row, with all their art and no raster under way.
     };
     RoundAhead mRoundAhead;
+    // Whether the window shows a frame with all its art at its own size, which a frame that misses art may stand in
+    // for a moment.
+    bool mIsPictureWhole = false;
+    int mFramesHeld = 0;
 };
 
 }  // namespace Engine

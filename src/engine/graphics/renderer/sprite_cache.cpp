@@ -100,6 +100,7 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     // keeps one for a frame more, where taking it in costs a small share of a frame: about 1.5 ms a million pixels,
     // and a new texture page up to 15 ms.
     const bool isAwaited = std::exchange(mStandIns, 0) > 0;
+    mMissing = 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
         const bool hasTime = isExact || isAwaited || order.urgency == RasterWorkers::TUrgency::EAwaited ||
@@ -137,6 +138,13 @@ void SpriteCache::Adopt(SpriteCache& ahead) {
 
 void SpriteCache::WaitForWorkers() {
     for (const Order& order : mOrders) order.bitmap.wait();
+}
+
+void SpriteCache::AwaitOrders(std::chrono::steady_clock::time_point deadline) const {
+    for (const Order& order : mOrders) {
+        if (order.urgency == RasterWorkers::TUrgency::EAhead) continue;
+        if (order.bitmap.wait_until(deadline) == std::future_status::timeout) return;
+    }
 }
 
 void SpriteCache::ForgetUnused() {
@@ -181,7 +189,10 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));
     Tile* shown = standIn ? &standIn->tile : nullptr;
     if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey));
-    if (shown != &raster->tile) ++mStandIns;
+    if (shown != &raster->tile) {
+        ++mStandIns;
+        if (!shown || Mismatch(shown->size, size) > KGoodMismatch) ++mMissing;
+    }
     return shown;
 }
 

@@ -29,6 +29,8 @@ public:
     // prepared for the same blending. The one large picture at a time that is held in memory is kept to there too.
     void Adopt(SpriteCache& ahead);
     void WaitForWorkers();
+    // Waits until the rasters ordered for frames are made, or until the deadline; not those made ahead.
+    void AwaitOrders(std::chrono::steady_clock::time_point deadline) const;
     // Whether rasters are under way.
     bool HasWork() const { return !mOrders.empty(); }
 
@@ -50,6 +52,9 @@ public:
     int64_t RastersMadeAhead() const { return mRastersMadeAhead; }
     // How many of the current frame's pictures are shown by another size than their own, or not at all.
     int StandInsOfFrame() const { return mStandIns; }
+    // How many of them are missing to the eye: shown not at all, or by a raster so far from their own size that it
+    // looks blurred, as a window that has just opened shows before its art is made.
+    int MissingOfFrame() const { return mMissing; }
     // How long a frame may spend on rasters that it makes itself, and on taking in those of the workers; for tests.
     void SetTimeOfFrame(std::chrono::steady_clock::duration time) { mTimeOfFrame = time; }
 
@@ -101,6 +106,7 @@ private:
     int64_t mRastersMade = 0;
     int64_t mRastersMadeAhead = 0;
     int mStandIns = 0;
+    int mMissing = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;
     std::unique_ptr<RasterWorkers> mWorkers = std::make_unique<RasterWorkers>();
