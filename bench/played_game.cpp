@@ -1,6 +1,5 @@
 #include "played_game.h"
 
-
 #include "framework/scenes/director.h"
 #include "net/lock_screen.h"
 

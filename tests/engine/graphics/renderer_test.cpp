@@ -466,6 +466,8 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     EXPECT_TRUE(renderer.HasUnpresentedFrame());
     renderer.NotePresented();
 
+    // What is made later, as where a page is given up, is not held up.
+    opening->stallsFromWidth = INT_MAX;
     opening->release.release();
     renderer.Resources().sprites.WaitForWorkers();
     renderer.DrawFrame();
@@ -488,6 +490,7 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     AddSprite({0, -600, 0}, {1080, 600}, later);
     renderer.DrawFrame();
     EXPECT_FALSE(renderer.HasUnpresentedFrame());
+    later->stallsFromWidth = INT_MAX;
     later->release.release();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_LT(renderer.AwaitNextFrame(start + std::chrono::seconds(30)), start + std::chrono::seconds(10));

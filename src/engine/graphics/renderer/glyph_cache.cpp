@@ -13,6 +13,7 @@ constexpr float KLargestGlyph = 320;
 constexpr float KSizesPerPixel = 4;
 constexpr float KWidestOutline = 64;
 constexpr size_t KMostGlyphsKept = 50'000;
+constexpr auto KTimeOfMovingAFrame = std::chrono::milliseconds(2);
 
 }  // namespace
 
@@ -28,6 +29,10 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
         mRasters.try_emplace(uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold});
     Raster& raster = found->second;
     if (!isNew && (raster.box.IsEmpty() || raster.tile.IsStaying())) return raster;
+    // A window that has just opened may give up a page of many glyphs at once, in the frame that has the most to do.
+    const bool isMoving = !isNew && raster.tile.IsThere();
+    if (isMoving && mIsArtAwaited && mTimeOfMoving >= KTimeOfMovingAFrame) return raster;
+    const auto start = std::chrono::steady_clock::now();
 
     Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
     if (glyph.bitmap.pixels.empty()) return raster;
@@ -35,6 +40,7 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     raster.tile = mPages.Add(glyph.bitmap);
     ++mRastersMade;
     raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
+    if (isMoving) mTimeOfMoving += std::chrono::steady_clock::now() - start;
     return raster;
 }
 

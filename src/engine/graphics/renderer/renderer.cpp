@@ -22,6 +22,9 @@ constexpr int KMostPassesAhead = 8;
 constexpr int KFramesAtRestBeforeRound = 15;
 // A tenth of a second, after which a frame shows what art it has.
 constexpr int KMostFramesHeld = 3;
+// Of the window: a frame is kept back for art missing from a window that has just opened, not for a small picture
+// that has just appeared in an animation, which would stop.
+constexpr int64_t KShareOfWindowMissingToHold = 16;
 
 struct RequestsAhead {
     std::vector<Ref<Node>> roots;
@@ -142,6 +145,10 @@ void Renderer::Gather(bool isExact) {
     mResources.pages.BeginFrame();
     const Viewport viewport = CurrentViewport();
     mResources.sprites.BeginFrame(isExact, viewport.scale);
+    // The last frame was kept back for it.
+    const bool isArtAwaited = mFramesHeld > 0;
+    mResources.sprites.AwaitArt(isArtAwaited);
+    mResources.glyphs.BeginFrame(isArtAwaited);
     Paint(mResources, viewport);
 }
 
@@ -168,7 +175,9 @@ void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
 
 void Renderer::Submit() {
     const SpriteCache& sprites = mResources.sprites;
-    if (sprites.MissingOfFrame() > 0 && mIsPictureWhole && mFramesHeld < KMostFramesHeld) {
+    const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
+    const bool missesMuch = sprites.MissingAreaOfFrame() * KShareOfWindowMissingToHold >= int64_t{screen.w} * screen.h;
+    if (missesMuch && mIsPictureWhole && mFramesHeld < KMostFramesHeld) {
         ++mFramesHeld;
         return;
     }

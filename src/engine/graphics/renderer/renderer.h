@@ -18,10 +18,10 @@ public:
     static std::unique_ptr<RenderResources> OrderArtAhead(Vec2 windowSize);
     void Adopt(RenderResources& ahead) { mResources.sprites.Adopt(ahead.sprites); }
 
-    // With whatever art is ready. Where the window shows a whole frame and this one would show art missing, as a window
-    // that has just opened does, the window keeps the last frame for a few frames while the workers make the art, so
-    // that the new one appears whole. When the frame shows all its art and no raster is under way, it goes on to
-    // order the art that was asked for ahead (see art_ahead.h).
+    // With whatever art is ready. Where the window shows a whole frame and this one would show much of its art missing,
+    // as a window that has just opened does, the window keeps the last frame for a few frames while the workers make
+    // the art, so that the new one appears whole. When the frame shows all its art and no raster is under way, it goes
+    // on to order the art that was asked for ahead (see art_ahead.h).
     void DrawFrame();
     // Sleeps until the next frame is due; while the window keeps an older frame for one that misses art, only until
     // that art is made, where that is sooner. When it woke.

@@ -101,6 +101,7 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     // and a new texture page up to 15 ms.
     const bool isAwaited = std::exchange(mStandIns, 0) > 0;
     mMissing = 0;
+    mMissingArea = 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
         const bool hasTime = isExact || isAwaited || order.urgency == RasterWorkers::TUrgency::EAwaited ||
@@ -175,6 +176,15 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
         raster->drawer = drawer;
         return &raster->tile;
     }
+    // While a window's art is awaited, a picture whose page is being given up is drawn from it until a worker has made
+    // it anew, after what is missing, since a window that has just opened may give up a page of many pictures in the
+    // frame that has the most to do.
+    if (mIsArtAwaited && raster->tile.IsThere()) {
+        raster->lastWanted = mPages.Frame();
+        raster->drawer = drawer;
+        if (!raster->isOrdered) OrderFromWorker(sprite, raster);
+        return &raster->tile;
+    }
 
     // A picture that the last frame drew, and which lost its place to others since, is made again at once.
     const bool isLost = !raster->tile.IsThere() && raster->tile.lastFrame + 1 == mPages.Frame() && !mIsExact;
@@ -191,7 +201,10 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey));
     if (shown != &raster->tile) {
         ++mStandIns;
-        if (!shown || Mismatch(shown->size, size) > KGoodMismatch) ++mMissing;
+        if (!shown || Mismatch(shown->size, size) > KGoodMismatch) {
+            ++mMissing;
+            mMissingArea += int64_t{size.x} * size.y;
+        }
     }
     return shown;
 }

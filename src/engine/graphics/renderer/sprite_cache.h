@@ -22,6 +22,9 @@ public:
     // Takes in what the workers have finished. In an exact frame every size that is wanted is ordered at once.
     // `windowScale` is that of the screen to the window.
     void BeginFrame(bool isExact, float windowScale = 1);
+    // Whether the window waits for the art of a window that has just opened, which goes before moving pictures off a
+    // page that is given up.
+    void AwaitArt(bool isAwaited) { mIsArtAwaited = isAwaited; }
     // From now on every size that is wanted is ordered, at once and in parts on all workers where it is large, and
     // nothing is shown: for the first frame, whose art is known before there is a window to draw it in.
     void BeginOrderingAhead() { mIsOrderingFirstFrame = true; }
@@ -55,6 +58,8 @@ public:
     // How many of them are missing to the eye: shown not at all, or by a raster so far from their own size that it
     // looks blurred, as a window that has just opened shows before its art is made.
     int MissingOfFrame() const { return mMissing; }
+    // Their pixels.
+    int64_t MissingAreaOfFrame() const { return mMissingArea; }
     // How long a frame may spend on rasters that it makes itself, and on taking in those of the workers; for tests.
     void SetTimeOfFrame(std::chrono::steady_clock::duration time) { mTimeOfFrame = time; }
 
@@ -99,6 +104,7 @@ private:
     bool mPremultiplies;
     bool mIsExact = false;
     bool mIsOrderingFirstFrame = false;
+    bool mIsArtAwaited = false;
     std::chrono::steady_clock::duration mTimeOfFrame = std::chrono::milliseconds(10);
     float mWindowScale = 0;
     bool mIsWindowSteady = false;
@@ -107,6 +113,7 @@ private:
     int64_t mRastersMadeAhead = 0;
     int mStandIns = 0;
     int mMissing = 0;
+    int64_t mMissingArea = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;
     std::unique_ptr<RasterWorkers> mWorkers = std::make_unique<RasterWorkers>();
