@@ -37,6 +37,7 @@ public:
         }
         ++count;
         lastWidth = width;
+        lastThread = std::this_thread::get_id();
         Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
         uint8_t* pixel = bitmap.pixels.data();
         for (int index = 0; index < width * height; ++index, pixel += Bitmap::KPixelBytes) {
@@ -50,6 +51,7 @@ public:
     mutable std::atomic<int> stalled = 0;
     mutable std::atomic<int> count = 0;
     mutable std::atomic<int> lastWidth = 0;
+    mutable std::atomic<std::thread::id> lastThread;
 };
 
 // Darker to the left and lighter to the right. It notes how it is rasterised, and makes its columns alone.
@@ -497,6 +499,39 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     renderer.DrawFrame();
     EXPECT_EQ(renderer.Resources().sprites.StandInsOfFrame(), 0);
     EXPECT_TRUE(renderer.HasUnpresentedFrame());
+}
+
+// As a window that opens with much art: where taking it in gives up a page, here the small first one, its pictures are
+// drawn from it until a worker has made them again, rather than all made again in the frame that shows the window.
+TEST_P(RendererTest, AFrameThatShowsAWindowMovesThePicturesOfAPageGivenUpOnAWorker) {
+    AddSprite(Vec3(0), {100, 100}, mSprite);
+    mApplication.Capture();
+    Engine::Renderer& renderer = GetRenderer();
+    Engine::SpriteCache& sprites = renderer.Resources().sprites;
+    renderer.NotePresented();
+    const int made = mSprite->count;
+
+    // Two pictures that share a page, but not the first one.
+    std::vector<std::shared_ptr<HalvedSprite>> opening;
+    for (const float y : {-500.0f, 500.0f}) {
+        opening.push_back(std::make_shared<HalvedSprite>());
+        opening.back()->stallsFromWidth = 600;
+        AddSprite({0, y, 0}, {1400, 1400}, opening.back());
+    }
+    renderer.DrawFrame();
+    EXPECT_FALSE(renderer.HasUnpresentedFrame());
+    for (const auto& sprite : opening) {
+        sprite->stallsFromWidth = INT_MAX;
+        sprite->release.release();
+    }
+    sprites.WaitForWorkers();
+    renderer.DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    sprites.WaitForWorkers();
+    EXPECT_EQ(mSprite->count, made + 1);
+    EXPECT_NE(mSprite->lastThread, std::this_thread::get_id());
+    renderer.DrawFrame();
+    ExpectColors({{{-20, 0}, Colors::KRed}, {{20, 0}, Colors::KBlue}, {{-200, 500}, Colors::KRed}});
 }
 
 // As when a window opens with art that another showed at a near size: its own size is ordered at once, where a
