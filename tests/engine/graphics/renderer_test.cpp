@@ -460,7 +460,7 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     AddSprite({0, 600, 0}, {1080, 600}, opening);
     for (int frame = 0; frame < 3; ++frame) {
         renderer.DrawFrame();
-        EXPECT_EQ(renderer.Resources().sprites.MissingOfFrame(), 1);
+        EXPECT_GT(renderer.Resources().sprites.MissingAreaOfFrame(), 0);
         EXPECT_FALSE(renderer.HasUnpresentedFrame()) << "frame " << frame;
     }
     EXPECT_EQ(LargestDifference(renderer.ReadScreen(), whole), 0);
@@ -480,7 +480,7 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     shown->GetNode().SetSize({440, 440});
     renderer.DrawFrame();
     EXPECT_EQ(renderer.Resources().sprites.StandInsOfFrame(), 1);
-    EXPECT_EQ(renderer.Resources().sprites.MissingOfFrame(), 0);
+    EXPECT_EQ(renderer.Resources().sprites.MissingAreaOfFrame(), 0);
     EXPECT_TRUE(renderer.HasUnpresentedFrame());
     renderer.Resources().sprites.WaitForWorkers();
     renderer.DrawFrame();

@@ -183,7 +183,7 @@ void Renderer::Submit() {
     }
     mFramesHeld = 0;
     mIsPictureWhole = sprites.StandInsOfFrame() == 0;
-    KeptPicture::Look look{.screen = ToSdlRect(CurrentViewport().rect)};
+    KeptPicture::Look look{.screen = screen};
     SDL_GetRendererOutputSize(mTarget, &look.size.x, &look.size.y);
     if (const Ref<Camera> camera = Camera::Main(); camera && camera->Background() != Colors::KBlack) {
         const Color color = camera->Background();

@@ -100,7 +100,6 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     // keeps one for a frame more, where taking it in costs a small share of a frame: about 1.5 ms a million pixels,
     // and a new texture page up to 15 ms.
     const bool isAwaited = std::exchange(mStandIns, 0) > 0;
-    mMissing = 0;
     mMissingArea = 0;
     const auto start = std::chrono::steady_clock::now();
     mOrders.remove_if([&](Order& order) {
@@ -201,10 +200,7 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey));
     if (shown != &raster->tile) {
         ++mStandIns;
-        if (!shown || Mismatch(shown->size, size) > KGoodMismatch) {
-            ++mMissing;
-            mMissingArea += int64_t{size.x} * size.y;
-        }
+        if (!shown || Mismatch(shown->size, size) > KGoodMismatch) mMissingArea += int64_t{size.x} * size.y;
     }
     return shown;
 }

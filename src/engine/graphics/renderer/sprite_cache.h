@@ -55,10 +55,8 @@ public:
     int64_t RastersMadeAhead() const { return mRastersMadeAhead; }
     // How many of the current frame's pictures are shown by another size than their own, or not at all.
     int StandInsOfFrame() const { return mStandIns; }
-    // How many of them are missing to the eye: shown not at all, or by a raster so far from their own size that it
-    // looks blurred, as a window that has just opened shows before its art is made.
-    int MissingOfFrame() const { return mMissing; }
-    // Their pixels.
+    // The pixels of those that are missing to the eye: shown not at all, or by a raster so far from their own size
+    // that it looks blurred, as a window that has just opened shows before its art is made.
     int64_t MissingAreaOfFrame() const { return mMissingArea; }
     // How long a frame may spend on rasters that it makes itself, and on taking in those of the workers; for tests.
     void SetTimeOfFrame(std::chrono::steady_clock::duration time) { mTimeOfFrame = time; }
@@ -112,7 +110,6 @@ private:
     int64_t mRastersMade = 0;
     int64_t mRastersMadeAhead = 0;
     int mStandIns = 0;
-    int mMissing = 0;
     int64_t mMissingArea = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;
     std::list<Order> mOrders;
