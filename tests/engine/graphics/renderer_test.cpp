@@ -107,6 +107,24 @@ public:
     }
 };
 
+// A white disc that fills the picture's width, and nothing around it.
+class DiscSprite final : public Engine::Sprite {
+public:
+    DiscSprite() : Sprite("disc", {100, 100}, {}) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
+        const Vec2 middle = Vec2(width, height) / 2.0f;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (glm::distance(Vec2(x, y) + 0.5f, middle) > middle.x) continue;
+                std::fill_n(&bitmap.pixels[(y * width + x) * Bitmap::KPixelBytes], Bitmap::KPixelBytes, UINT8_MAX);
+            }
+        }
+        return bitmap;
+    }
+};
+
 // Draws at half size, with the renderer that the parameter names.
 class RendererTest : public testing::TestWithParam<const char*> {
 protected:
@@ -236,6 +254,33 @@ TEST_P(RendererTest, TheEmptyMiddleOfAFrameIsLeftOut) {
     GetRenderer().Resources().skipsHiddenFill = false;
     GetRenderer().DrawExactFrame();
     EXPECT_EQ(triangles() - left, 2);
+}
+
+TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) {
+    const auto disc = std::make_shared<DiscSprite>();
+    AddSprite({-200, 300, 0}, {300, 300}, mSprite);
+    AddSprite({-200, 300, 0}, {400, 400}, disc)->SetAlpha(0.5f);
+    AddSprite({200, -300, 0}, {400, 400}, disc)->GetNode().SetLocalRotation({0, 0, 30});
+    // Too small to be worth cutting.
+    AddSprite({0, 0, 0}, {100, 100}, disc);
+    const Bitmap cut = mApplication.Capture();
+    const double cutPixels = GetRenderer().Resources().drawList.BlendedPixels();
+    GetRenderer().Resources().skipsHiddenFill = false;
+    const Bitmap whole = mApplication.Capture();
+
+    EXPECT_LE(LargestDifference(cut, whole), 1);
+    // The two large discs are 200 pixels wide in the window, and the small one 50. An octagon around a disc is less
+    // than 83 % of the square, with the rim that filtering reads.
+    constexpr double KSquare = 200.0 * 200;
+    constexpr double KDisc = 3.14159 * 100 * 100;
+    constexpr double KSmall = 50.0 * 50;
+    // The software renderer rounds corners, which would map the rest a little differently once cut.
+    if (GetRenderer().Resources().isSoftware) {
+        EXPECT_GT(cutPixels, 2 * KSquare);
+    } else {
+        EXPECT_GT(cutPixels, 2 * KDisc + KSmall);
+        EXPECT_LT(cutPixels, 2 * KSquare * 0.85 + KSmall);
+    }
 }
 
 // The order of drawing is kept between frames, so each change must show in the very next one.

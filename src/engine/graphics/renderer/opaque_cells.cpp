@@ -1,9 +1,40 @@
 #include "engine/graphics/renderer/opaque_cells.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace Engine {
+namespace {
+
+// The share of the picture within all the sides.
+float ShareWithin(std::span<const OpaqueCells::Side> sides) {
+    std::vector<Vec2> corners{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::vector<Vec2> cut;
+    for (const OpaqueCells::Side& side : sides) {
+        cut.clear();
+        for (size_t index = 0; index < corners.size(); ++index) {
+            const Vec2 from = corners[index];
+            const Vec2 to = corners[(index + 1) % corners.size()];
+            const float fromSide = glm::dot(side.normal, from) + side.offset;
+            const float toSide = glm::dot(side.normal, to) + side.offset;
+            if (fromSide >= 0) cut.push_back(from);
+            if (fromSide * toSide < 0) cut.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
+        }
+        corners.swap(cut);
+    }
+    float twice = 0;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec2 from = corners[index];
+        const Vec2 to = corners[(index + 1) % corners.size()];
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+}  // namespace
 
 OpaqueCells::OpaqueCells(const Bitmap& bitmap)
     : mPixels(bitmap.width, bitmap.height), mCellPixels((glm::max(mPixels, 1) + KCellsPerSide - 1) / KCellsPerSide) {
@@ -30,6 +61,58 @@ OpaqueCells::OpaqueCells(const Bitmap& bitmap)
             if (bytes != 0) mEmptyCells.reset(cell);
         }
     }
+    if (!mCells.all()) FindInkSides(bitmap);
+}
+
+void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
+    const auto hasInk = [](const uint8_t* pixel) {
+        uint32_t bytes = 0;
+        std::memcpy(&bytes, pixel, sizeof bytes);
+        return bytes != 0;
+    };
+    // Of the pixels with ink, y down from the top: the least and the most of x, y, x + y and x - y. In a row only its
+    // first and its last such pixel can be either.
+    glm::ivec2 xs(INT_MAX, INT_MIN);
+    glm::ivec2 ys(INT_MAX, INT_MIN);
+    glm::ivec2 sums(INT_MAX, INT_MIN);
+    glm::ivec2 differences(INT_MAX, INT_MIN);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint8_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
+        int first = 0;
+        while (first < bitmap.width && !hasInk(&row[first * Bitmap::KPixelBytes])) ++first;
+        if (first == bitmap.width) continue;
+        int last = bitmap.width - 1;
+        while (!hasInk(&row[last * Bitmap::KPixelBytes])) --last;
+        xs = {std::min(xs.x, first), std::max(xs.y, last)};
+        ys = {std::min(ys.x, y), std::max(ys.y, y)};
+        sums = {std::min(sums.x, first + y), std::max(sums.y, last + y)};
+        differences = {std::min(differences.x, first - y), std::max(differences.y, last - y)};
+    }
+    if (ys.x == INT_MAX) return;
+
+    // In pixel edges, a pixel at x spans x to x + 1, and filtering reads it from a pixel further on each side. With
+    // the share u across and v up, x is u times the width and y is 1 - v times the height.
+    const float width = static_cast<float>(bitmap.width);
+    const float height = static_cast<float>(bitmap.height);
+    const auto edge = [](int pixel, int reach) { return static_cast<float>(pixel + reach); };
+    const std::array<Side, 8> all{{
+        {{width, 0}, -edge(xs.x, -1)},
+        {{-width, 0}, edge(xs.y, 2)},
+        {{0, -height}, height - edge(ys.x, -1)},
+        {{0, height}, edge(ys.y, 2) - height},
+        {{width, -height}, height - edge(sums.x, -2)},
+        {{-width, height}, edge(sums.y, 4) - height},
+        {{width, height}, -height - edge(differences.x, -3)},
+        {{-width, -height}, height + edge(differences.y, 3)},
+    }};
+    const auto cutsOff = [](const Side& side) {
+        return std::ranges::any_of(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)},
+                                   [&](Vec2 corner) { return glm::dot(side.normal, corner) + side.offset < 0; });
+    };
+    for (const Side& side : all) {
+        if (cutsOff(side)) mInkSides[mInkSideCount++] = side;
+    }
+    if (ShareWithin(InkSides()) > 1 - KLeastShareCutOff) mInkSideCount = 0;
 }
 
 bool OpaqueCells::IsOpaque(const Rect& part) const {

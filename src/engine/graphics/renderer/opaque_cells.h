@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <span>
 
 #include "engine/art/bitmap.h"
 #include "engine/core/math.h"
@@ -12,6 +14,12 @@ namespace Engine {
 // at all: drawing those, in whatever way, changes nothing.
 class OpaqueCells {
 public:
+    // A half-plane of the picture, in shares of it from its lower left: where dot(normal, share) + offset >= 0.
+    struct Side {
+        Vec2 normal;
+        float offset;
+    };
+
     // Of a picture with nothing opaque.
     OpaqueCells() = default;
     explicit OpaqueCells(const Bitmap& bitmap);
@@ -21,18 +29,27 @@ public:
     bool IsOpaque(const Rect& part) const;
     // Whether every pixel that filtering reads for a part is wholly transparent and black.
     bool IsEmpty(const Rect& part) const;
+    // Sides of an octagon that holds every pixel that is not wholly transparent and black, with the rim that filtering
+    // reads; beyond any of them drawing changes nothing. Only those that cut off a part of the picture, and none where
+    // together they would cut off little of it, as of most pictures that have no empty corners.
+    std::span<const Side> InkSides() const { return std::span(mInkSides).first(mInkSideCount); }
 
 private:
     static constexpr int KCellsPerSide = 16;
+    // Cutting off less than this share of a picture is not worth the corners that it adds.
+    static constexpr float KLeastShareCutOff = 0.08f;
 
     glm::ivec2 mPixels{0};
     glm::ivec2 mCellPixels{1};
     using Cells = std::bitset<KCellsPerSide * KCellsPerSide>;  // Row by row from the top.
 
     bool AreAllSet(const Cells& cells, const Rect& part) const;
+    void FindInkSides(const Bitmap& bitmap);
 
     Cells mCells;
     Cells mEmptyCells;
+    std::array<Side, 8> mInkSides{};
+    size_t mInkSideCount = 0;
 };
 
 }  // namespace Engine

@@ -29,6 +29,41 @@ constexpr float KPerspectiveError = 1.5f;
 // The software renderer overruns its buffers on large triangles.
 constexpr float KLargestSoftwareQuad = 256;
 constexpr int KDeepestDivision = 7;
+// Smaller polygons, in window pixels, are drawn whole: cutting off their empty parts saves little fill, and the thin
+// triangles that cuts leave in a small picture can shift its edges by a shade.
+constexpr float KSmallestTrimmed = 96 * 96;
+
+// Where a polygon maps its picture onto the window in one affine way, so that any of its triangles maps it alike: the
+// opposite corners of a parallelogram add up to the same place, texture coordinates and colour.
+bool IsAffine(std::span<const Vertex> corners) {
+    if (corners.size() == 3) return true;
+    if (corners.size() != 4) return false;
+    const auto all = [](const Vertex& corner) {
+        const Color& color = corner.color;
+        return std::array{corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
+                          color.r,           color.g,           color.b,     color.a};
+    };
+    const auto one = all(corners[0]);
+    const auto two = all(corners[1]);
+    const auto three = all(corners[2]);
+    const auto four = all(corners[3]);
+    // Window pixels, texture coordinates on a page and colours.
+    constexpr std::array<float, 8> KNear{0.01f, 0.01f, 1e-6f, 1e-6f, 1e-4f, 1e-4f, 1e-4f, 1e-4f};
+    for (size_t index = 0; index < KNear.size(); ++index) {
+        if (std::abs(one[index] + three[index] - two[index] - four[index]) > KNear[index]) return false;
+    }
+    return true;
+}
+
+float AreaOf(std::span<const Vertex> corners) {
+    float twice = 0;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec3& from = corners[index].position;
+        const Vec3& to = corners[(index + 1) % corners.size()].position;
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
+}
 
 bool IsNearly(float value, float other) {
     return std::abs(value - other) < 0.001f;
@@ -326,7 +361,7 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) 
             corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
             corner.color.a *= mSurroundings.alpha;
         }
-        if (corners.size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, corners, isOpaque);
+        if (corners.size() >= 3) AddInk(fill, corners, isOpaque);
     };
     if (std::ranges::none_of(projected, [this](const Vertex& corner) { return SidesBeyond(corner) != 0; })) {
         Quad whole = projected;
@@ -335,6 +370,65 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) 
     Polygon polygon(projected);
     for (const Vec4& side : mSides) polygon.Cut(side, side.w);
     addToDrawList(polygon.Corners());
+}
+
+void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque) {
+    DrawList& drawList = mResources.drawList;
+    // The software renderer's rounded corners would map the picture a little differently once cut.
+    const bool mayCut = fill.opaque && !mResources.isSoftware && mResources.skipsHiddenFill;
+    const std::span<const OpaqueCells::Side> sides =
+        mayCut ? fill.opaque->InkSides() : std::span<const OpaqueCells::Side>();
+    if (sides.empty() || AreaOf(corners) < KSmallestTrimmed) {
+        return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
+    }
+
+    // The sides on the page.
+    std::array<OpaqueCells::Side, 8> onPage;
+    const Vec2 size = fill.uv.Size();
+    for (size_t index = 0; index < sides.size(); ++index) {
+        const Vec2 normal = sides[index].normal / size;
+        onPage[index] = {normal, sides[index].offset - glm::dot(normal, fill.uv.min)};
+    }
+    const auto sideOf = [](const OpaqueCells::Side& side, const Vertex& corner) {
+        return glm::dot(side.normal, corner.uv) + side.offset;
+    };
+    const std::span<const OpaqueCells::Side> pageSides = std::span(onPage).first(sides.size());
+    const bool isWithin = std::ranges::all_of(corners, [&](const Vertex& corner) {
+        return std::ranges::all_of(pageSides, [&](const auto& side) { return sideOf(side, corner) >= 0; });
+    });
+    if (isWithin) return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
+
+    // Each corner that a cut makes lies on an edge, where the triangle that the edge belongs to gives it its texture
+    // coordinates and colour. Where the polygon's triangles map the picture in different ways, as in perspective, each
+    // is cut on its own, so that every part keeps the map of its own triangle.
+    constexpr size_t KMostCorners = 20;
+    std::array<Vertex, KMostCorners> kept;
+    std::array<Vertex, KMostCorners> before;
+    const auto addCut = [&](std::span<const Vertex> polygon) {
+        size_t count = polygon.size();
+        std::copy(polygon.begin(), polygon.end(), kept.begin());
+        for (const OpaqueCells::Side& side : pageSides) {
+            std::copy_n(kept.begin(), count, before.begin());
+            const size_t last = count;
+            count = 0;
+            for (size_t index = 0; index < last; ++index) {
+                const Vertex& from = before[index];
+                const Vertex& to = before[(index + 1) % last];
+                const float fromSide = sideOf(side, from);
+                const float toSide = sideOf(side, to);
+                if (fromSide >= 0 && count < KMostCorners) kept[count++] = from;
+                if (fromSide * toSide < 0 && count < KMostCorners) {
+                    kept[count++] = Mix(from, to, fromSide / (fromSide - toSide));
+                }
+            }
+            if (count < 3) return;
+        }
+        drawList.Add(*fill.page, fill.blend, std::span(kept).first(count), isOpaque);
+    };
+    if (IsAffine(corners)) return addCut(corners);
+    for (size_t next = 1; next + 1 < corners.size(); ++next) {
+        addCut(std::array{corners[0], corners[next], corners[next + 1]});
+    }
 }
 
 }  // namespace Engine

@@ -93,6 +93,9 @@ private:
     void Divide(const Quad& projected, int depth, const Take& take) const;
     std::vector<float> ViewOf(const Space& space) const;
     void Emit(const Fill& fill, const Quad& projected, bool isOpaque);
+    // Adds a polygon in window pixels, with texture coordinates on its page, less the parts where its picture has no
+    // ink at all.
+    void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque);
 
     RenderResources& mResources;
     const Viewport& mViewport;
