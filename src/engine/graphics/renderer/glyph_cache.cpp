@@ -37,7 +37,8 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
     if (glyph.bitmap.pixels.empty()) return raster;
     TexturePages::Prepare(glyph.bitmap, mPremultiplies);
-    raster.tile = mPages.Add(glyph.bitmap);
+    // A glyph is never drawn as opaque, nor cut to its ink.
+    raster.tile = mPages.Add(glyph.bitmap, OpaqueCells());
     ++mRastersMade;
     raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
     if (isMoving) mTimeOfMoving += std::chrono::steady_clock::now() - start;

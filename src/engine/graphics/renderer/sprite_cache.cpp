@@ -57,6 +57,7 @@ struct Assembly {
     Bitmap whole;
     std::atomic<int> partsLeft = 0;
     std::atomic<bool> hasFailed = false;
+    std::shared_ptr<OpaqueCells> cells;
     std::promise<Bitmap> done;
 
     void MakeColumns(int left, int columnCount) try {
@@ -74,6 +75,7 @@ struct Assembly {
             sprite->FinishColumns(whole);
             Prepare({whole.pixels.data(), whole.pixels.size()}, isGrey, premultiplies);
         }
+        *cells = OpaqueCells(whole);
         done.set_value(std::move(whole));
     } catch (...) {
         if (!hasFailed.exchange(true)) done.set_exception(std::current_exception());
@@ -110,8 +112,8 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
             if (order.urgency != RasterWorkers::TUrgency::EAhead) {
-                order.raster->tile = mPages.Add(order.bitmap.get());
-            } else if (std::optional<Tile> tile = mPages.AddWithinBudget(order.bitmap.get())) {
+                order.raster->tile = mPages.Add(order.bitmap.get(), std::move(*order.cells));
+            } else if (std::optional<Tile> tile = mPages.AddWithinBudget(order.bitmap.get(), std::move(*order.cells))) {
                 order.raster->tile = std::move(*tile);
                 ++mRastersMadeAhead;
             } else {
@@ -291,11 +293,15 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
     const glm::ivec2 size = raster->size;
     const int partCount = std::min<int>(RasterWorkers::ThreadCount(), size.x / KFewestColumnsOfAPart);
     if (!sprite.MakesColumnsAlone() || size.x * size.y <= KLargestAreaOfOneWorker || partCount < 2) {
+        const auto cells = std::make_shared<OpaqueCells>();
         std::packaged_task<Bitmap()> job(
-            [kept = sprite.shared_from_this(), size, isGrey = raster->isGrey, premultiplies = mPremultiplies] {
-                return RasteriseForPage(*kept, size, isGrey, premultiplies);
+            [kept = sprite.shared_from_this(), size, isGrey = raster->isGrey, premultiplies = mPremultiplies, cells] {
+                Bitmap bitmap = RasteriseForPage(*kept, size, isGrey, premultiplies);
+                *cells = OpaqueCells(bitmap);
+                return bitmap;
             });
-        mOrders.push_back({raster, mWorkers->Submit(std::move(job), urgency, int64_t{size.x} * size.y), urgency});
+        mOrders.push_back(
+            {raster, mWorkers->Submit(std::move(job), urgency, int64_t{size.x} * size.y), urgency, cells});
         return;
     }
 
@@ -305,7 +311,8 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
     assembly->premultiplies = mPremultiplies;
     assembly->size = size;
     assembly->partsLeft = partCount;
-    mOrders.push_back({raster, assembly->done.get_future(), urgency});
+    assembly->cells = std::make_shared<OpaqueCells>();
+    mOrders.push_back({raster, assembly->done.get_future(), urgency, assembly->cells});
     for (int part = 0; part < partCount; ++part) {
         const int left = size.x * part / partCount;
         const int columnCount = size.x * (part + 1) / partCount - left;

@@ -81,6 +81,8 @@ private:
         std::shared_ptr<Raster> raster;
         std::future<Bitmap> bitmap;
         RasterWorkers::TUrgency urgency = RasterWorkers::TUrgency::EUsual;
+        // Found by the worker that finishes the raster, before the bitmap is ready.
+        std::shared_ptr<OpaqueCells> cells = std::make_shared<OpaqueCells>();
     };
 
     Entry& EntryOf(const Sprite& sprite);

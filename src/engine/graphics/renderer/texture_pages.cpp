@@ -284,7 +284,7 @@ TexturePage* TexturePages::MakeRoom(const Bitmap& prepared) {
     return chosen;
 }
 
-Tile TexturePages::Add(const Bitmap& prepared) {
+Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells) {
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
@@ -304,26 +304,27 @@ Tile TexturePages::Add(const Bitmap& prepared) {
         page = AddPage(isOwn ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize).get();
         place = page->Insert(prepared, mFrame);
     }
-    return TileAt(*page, *place, prepared);
+    return TileAt(*page, *place, prepared, std::move(cells));
 }
 
-Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared) const {
+Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
+                          OpaqueCells cells) {
     const glm::ivec2 size(prepared.width, prepared.height);
     const Vec2 upperLeft = Vec2(place.corner + KRim) / Vec2(page.mSize);
     const Vec2 lowerRight = Vec2(place.corner + size + KRim) / Vec2(page.mSize);
-    return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, OpaqueCells(prepared)};
+    return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, std::move(cells)};
 }
 
-std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared) {
+std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, OpaqueCells cells) {
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
     const int64_t pageBytes = isShared ? KSharedPageBytes : int64_t{ownPage.x} * ownPage.y * Bitmap::KPixelBytes;
-    if (Bytes() + pageBytes <= mBudget) return Add(prepared);
+    if (Bytes() + pageBytes <= mBudget) return Add(prepared, std::move(cells));
     for (const auto& page : mPages) {
         if (!isShared || !IsSharedSize(page->mSize) || page->mIsLeaving) continue;
         if (const std::optional<TexturePage::Place> place = page->Insert(prepared, mFrame))
-            return TileAt(*page, *place, prepared);
+            return TileAt(*page, *place, prepared, std::move(cells));
     }
     return std::nullopt;
 }

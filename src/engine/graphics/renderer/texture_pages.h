@@ -122,10 +122,12 @@ public:
     void BeginFrame();
     int64_t Frame() const { return mFrame; }
 
-    Tile Add(const Bitmap& prepared);
+    Tile Add(const Bitmap& prepared) { return Add(prepared, OpaqueCells(prepared)); }
+    // The same with its cells found already, as on the worker that made it.
+    Tile Add(const Bitmap& prepared, OpaqueCells cells);
     // The same for a picture that is not drawn yet, which takes neither room beyond the budget nor the place of
     // others: none where it would.
-    std::optional<Tile> AddWithinBudget(const Bitmap& prepared);
+    std::optional<Tile> AddWithinBudget(const Bitmap& prepared, OpaqueCells cells);
     // Notes that a tile, which must be there, is drawn in this frame.
     const TexturePage& Use(Tile& tile);
     // For a frame that starts with a plain rectangle.
@@ -146,7 +148,8 @@ public:
 
 private:
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size);
-    Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared) const;
+    static Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
+                       OpaqueCells cells);
     // Clears the stalest run of the shared pages that is tall enough and was not drawn from lately, when the budget
     // leaves no room for a page.
     TexturePage* MakeRoom(const Bitmap& prepared);
