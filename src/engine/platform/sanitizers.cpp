@@ -16,4 +16,12 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// Where the graphics driver's threads have used the thread-local storage of a module that it loaded, the record that
+// the sanitizer keeps of it can be garbled, and the leak check at the end then crashes in its own thread. Without that
+// record the storage of such modules is not searched for pointers: only the driver's own allocations, excused above,
+// could be taken for leaks.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif
