@@ -1,6 +1,7 @@
 #include "engine/graphics/polygon.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -16,24 +17,18 @@ Vertex Mix(const Vertex& from, const Vertex& to, float share) {
             Mix(from.color, to.color, share)};
 }
 
-Polygon::Polygon(const Quad& quad) : mCount(quad.size()) {
-    std::copy(quad.begin(), quad.end(), mCorners.begin());
+float AreaOf(std::span<const Vertex> corners) {
+    float twice = 0;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec3& from = corners[index].position;
+        const Vec3& to = corners[(index + 1) % corners.size()].position;
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
 }
 
-void Polygon::Cut(Vec3 normal, float offset) {
-    const Polygon before = *this;
-    const auto keep = [this](const Vertex& corner) {
-        if (mCount < KMostCorners) mCorners[mCount++] = corner;
-    };
-    mCount = 0;
-    for (size_t index = 0; index < before.mCount; ++index) {
-        const Vertex& from = before.mCorners[index];
-        const Vertex& to = before.mCorners[(index + 1) % before.mCount];
-        const float fromSide = glm::dot(normal, from.position) + offset;
-        const float toSide = glm::dot(normal, to.position) + offset;
-        if (fromSide >= 0) keep(from);
-        if (fromSide * toSide < 0) keep(Mix(from, to, fromSide / (fromSide - toSide)));
-    }
+Polygon::Polygon(std::span<const Vertex> corners) : mCount(std::min(corners.size(), KMostCorners)) {
+    std::copy_n(corners.begin(), mCount, mCorners.begin());
 }
 
 }  // namespace Engine

@@ -15,21 +15,49 @@ Quad MakeQuad(const Rect& rect, const Rect& uv, Color color);
 
 Vertex Mix(const Vertex& from, const Vertex& to, float share);
 
-// What straight cuts leave of a convex quad.
+// The area of a convex polygon in the plane of x and y.
+float AreaOf(std::span<const Vertex> corners);
+
+// What straight cuts leave of a convex polygon.
 class Polygon {
 public:
-    explicit Polygon(const Quad& quad);
+    // Enough for a quad cut by the five sides of a view and the eight of a picture's ink.
+    static constexpr size_t KMostCorners = 20;
+
+    // Of at most that many corners.
+    explicit Polygon(std::span<const Vertex> corners);
 
     // Keeps the part where dot(normal, position) + offset is not negative.
-    void Cut(Vec3 normal, float offset = 0);
+    void Cut(Vec3 normal, float offset = 0) {
+        CutWhere([&](const Vertex& corner) { return glm::dot(normal, corner.position) + offset; });
+    }
+    // Keeps the part where a measure of the corners that changes linearly along each edge, as a function of their
+    // texture coordinates does, is not negative.
+    template <class Measure>
+    void CutWhere(const Measure& measure);
 
     std::span<Vertex> Corners() { return {mCorners.data(), mCount}; }
 
 private:
-    static constexpr size_t KMostCorners = 10;
-
     std::array<Vertex, KMostCorners> mCorners;
     size_t mCount;
 };
+
+template <class Measure>
+void Polygon::CutWhere(const Measure& measure) {
+    const Polygon before = *this;
+    const auto keep = [this](const Vertex& corner) {
+        if (mCount < KMostCorners) mCorners[mCount++] = corner;
+    };
+    mCount = 0;
+    for (size_t index = 0; index < before.mCount; ++index) {
+        const Vertex& from = before.mCorners[index];
+        const Vertex& to = before.mCorners[(index + 1) % before.mCount];
+        const float fromSide = measure(from);
+        const float toSide = measure(to);
+        if (fromSide >= 0) keep(from);
+        if (fromSide * toSide < 0) keep(Mix(from, to, fromSide / (fromSide - toSide)));
+    }
+}
 
 }  // namespace Engine

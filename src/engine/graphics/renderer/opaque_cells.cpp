@@ -4,34 +4,20 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <vector>
+
+#include "engine/graphics/polygon.h"
 
 namespace Engine {
 namespace {
 
 // The share of the picture within all the sides.
 float ShareWithin(std::span<const OpaqueCells::Side> sides) {
-    std::vector<Vec2> corners{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    std::vector<Vec2> cut;
+    const Quad picture = MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite);
+    Polygon within(picture);
     for (const OpaqueCells::Side& side : sides) {
-        cut.clear();
-        for (size_t index = 0; index < corners.size(); ++index) {
-            const Vec2 from = corners[index];
-            const Vec2 to = corners[(index + 1) % corners.size()];
-            const float fromSide = glm::dot(side.normal, from) + side.offset;
-            const float toSide = glm::dot(side.normal, to) + side.offset;
-            if (fromSide >= 0) cut.push_back(from);
-            if (fromSide * toSide < 0) cut.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
-        }
-        corners.swap(cut);
+        within.CutWhere([&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
     }
-    float twice = 0;
-    for (size_t index = 0; index < corners.size(); ++index) {
-        const Vec2 from = corners[index];
-        const Vec2 to = corners[(index + 1) % corners.size()];
-        twice += from.x * to.y - to.x * from.y;
-    }
-    return std::abs(twice) / 2;
+    return AreaOf(within.Corners());
 }
 
 }  // namespace

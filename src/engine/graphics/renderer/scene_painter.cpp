@@ -55,16 +55,6 @@ bool IsAffine(std::span<const Vertex> corners) {
     return true;
 }
 
-float AreaOf(std::span<const Vertex> corners) {
-    float twice = 0;
-    for (size_t index = 0; index < corners.size(); ++index) {
-        const Vec3& from = corners[index].position;
-        const Vec3& to = corners[(index + 1) % corners.size()].position;
-        twice += from.x * to.y - to.x * from.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 bool IsNearly(float value, float other) {
     return std::abs(value - other) < 0.001f;
 }
@@ -401,29 +391,12 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
     // Each corner that a cut makes lies on an edge, where the triangle that the edge belongs to gives it its texture
     // coordinates and colour. Where the polygon's triangles map the picture in different ways, as in perspective, each
     // is cut on its own, so that every part keeps the map of its own triangle.
-    constexpr size_t KMostCorners = 20;
-    std::array<Vertex, KMostCorners> kept;
-    std::array<Vertex, KMostCorners> before;
-    const auto addCut = [&](std::span<const Vertex> polygon) {
-        size_t count = polygon.size();
-        std::copy(polygon.begin(), polygon.end(), kept.begin());
+    const auto addCut = [&](std::span<const Vertex> whole) {
+        Polygon polygon(whole);
         for (const OpaqueCells::Side& side : pageSides) {
-            std::copy_n(kept.begin(), count, before.begin());
-            const size_t last = count;
-            count = 0;
-            for (size_t index = 0; index < last; ++index) {
-                const Vertex& from = before[index];
-                const Vertex& to = before[(index + 1) % last];
-                const float fromSide = sideOf(side, from);
-                const float toSide = sideOf(side, to);
-                if (fromSide >= 0 && count < KMostCorners) kept[count++] = from;
-                if (fromSide * toSide < 0 && count < KMostCorners) {
-                    kept[count++] = Mix(from, to, fromSide / (fromSide - toSide));
-                }
-            }
-            if (count < 3) return;
+            polygon.CutWhere([&](const Vertex& corner) { return sideOf(side, corner); });
         }
-        drawList.Add(*fill.page, fill.blend, std::span(kept).first(count), isOpaque);
+        if (polygon.Corners().size() >= 3) drawList.Add(*fill.page, fill.blend, polygon.Corners(), isOpaque);
     };
     if (IsAffine(corners)) return addCut(corners);
     for (size_t next = 1; next + 1 < corners.size(); ++next) {
