@@ -856,6 +856,42 @@ TEST_P(RendererTest, NewPicturesTakeTheRowsOfOldOnesRatherThanAPageBeyondTheBudg
     EXPECT_EQ(mSprite->count, 1);
 }
 
+// A stage in perspective and the canvas over it keep to pages of their own kinds, so that each is drawn from one page;
+// beyond the budget a picture takes room on a page of the other kind rather than a new page, and the pages of a kind
+// that no frame draws any more are given up within the budget too.
+TEST_P(RendererTest, PicturesInPerspectiveAndFlatOnesKeepToPagesOfTheirKind) {
+    Engine::TexturePages pages(GetRenderer().Target());
+    constexpr int KSide = 200;
+    const Engine::Bitmap picture{KSide, KSide, Engine::Pixels(int64_t{KSide} * KSide * Bitmap::KPixelBytes, UINT8_MAX)};
+    pages.BeginFrame();
+    Engine::Tile flat = pages.Add(picture);
+    Engine::Tile deep = pages.Add(picture, Engine::TPageKind::EPerspective);
+    Engine::Tile otherFlat = pages.Add(picture);
+    const Engine::TexturePage* flatPage = &pages.Use(flat);
+    const Engine::TexturePage* deepPage = &pages.Use(deep);
+    EXPECT_NE(flatPage, deepPage);
+    EXPECT_EQ(&pages.Use(otherFlat), flatPage);
+
+    pages.SetBudget(pages.Bytes());
+    const int64_t pagesAdded = pages.PagesAdded();
+    std::vector<Engine::Tile> more;
+    bool isAnyOnDeepPage = false;
+    for (int count = 0; count < 40; ++count) {
+        more.push_back(pages.Add(picture));
+        isAnyOnDeepPage |= &pages.Use(more.back()) == deepPage;
+    }
+    EXPECT_EQ(pages.PagesAdded(), pagesAdded);
+    EXPECT_TRUE(isAnyOnDeepPage);
+
+    pages.SetBudget(Engine::TexturePages::KDefaultBudget);
+    for (int frame = 0; frame < 60 && deep.IsThere(); ++frame) {
+        pages.BeginFrame();
+        pages.Use(flat);
+    }
+    EXPECT_FALSE(deep.IsThere());
+    EXPECT_TRUE(flat.IsThere());
+}
+
 TEST_P(RendererTest, APageGivenUpWhileNoFrameIsDrawnGivesItsMemoryBack) {
 #ifdef QUELLSTAR_SANITIZED
     GTEST_SKIP() << "the sanitizers' allocator keeps freed memory aside and does not count the heap as malloc does";

@@ -214,16 +214,17 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
 
     const Vec2 rastered = paint.sprite->IsSmooth() ? glm::min(pixels, paint.sprite->Size()) : pixels;
     const glm::ivec2 size = RasterSize(rastered, paint.blend);
+    const TPageKind kind = mSurroundings.view.IsPerspective() ? TPageKind::EPerspective : TPageKind::EFlat;
     if (mPurpose == TPurpose::EReady) {
-        mResources.sprites.Ready(*paint.sprite, size, paint.isGrey);
+        mResources.sprites.Ready(*paint.sprite, size, paint.isGrey, kind);
         return std::nullopt;
     }
     if (mPurpose == TPurpose::EAhead) {
-        if (!mResources.sprites.MakeAhead(*paint.sprite, size, paint.isGrey)) ++mPicturesMissing;
+        if (!mResources.sprites.MakeAhead(*paint.sprite, size, paint.isGrey, kind)) ++mPicturesMissing;
         return std::nullopt;
     }
     const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
-    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest, mNode);
+    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest, mNode, kind);
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
                 : std::nullopt;
 }

@@ -112,8 +112,9 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
             if (order.urgency != RasterWorkers::TUrgency::EAhead) {
-                order.raster->tile = mPages.Add(order.bitmap.get(), std::move(*order.cells));
-            } else if (std::optional<Tile> tile = mPages.AddWithinBudget(order.bitmap.get(), std::move(*order.cells))) {
+                order.raster->tile = mPages.Add(order.bitmap.get(), std::move(*order.cells), order.raster->kind);
+            } else if (std::optional<Tile> tile =
+                           mPages.AddWithinBudget(order.bitmap.get(), std::move(*order.cells), order.raster->kind)) {
                 order.raster->tile = std::move(*tile);
                 ++mRastersMadeAhead;
             } else {
@@ -165,9 +166,10 @@ SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
     return entry;
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest, const void* drawer) {
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest, const void* drawer,
+                        TPageKind kind) {
     Entry& entry = EntryOf(sprite);
-    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey, kind);
     if (mIsOrderingFirstFrame) {
         if (!raster->isOrdered && !raster->tile.IsThere() && !IsHeldBack(raster->size))
             OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAwaited);
@@ -199,7 +201,7 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     }
     const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));
     Tile* shown = standIn ? &standIn->tile : nullptr;
-    if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey));
+    if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey, kind));
     if (shown != &raster->tile) {
         ++mStandIns;
         if (!shown || Mismatch(shown->size, size) > KGoodMismatch) mMissingArea += int64_t{size.x} * size.y;
@@ -207,9 +209,9 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     return shown;
 }
 
-void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
+void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind) {
     Entry& entry = EntryOf(sprite);
-    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey);
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey, kind);
     raster->lastWanted = mPages.Frame();
     // Once, so that it never takes back, frame after frame, the room that pictures on screen took from it. On a worker
     // even when small, since the frame's own pictures come first.
@@ -218,8 +220,8 @@ void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
     raster->isReadied = true;
 }
 
-bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey) {
-    const std::shared_ptr<Raster> raster = RasterOf(EntryOf(sprite), size, isGrey);
+bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind) {
+    const std::shared_ptr<Raster> raster = RasterOf(EntryOf(sprite), size, isGrey, kind);
     if (raster->tile.IsStaying()) return true;
     // Beyond the budget a picture that is not drawn would be given up at once, and what is under way is held whole.
     int64_t areaUnderWay = 0;
@@ -228,17 +230,21 @@ bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey) 
             areaUnderWay += order.raster->size.x * order.raster->size.y;
     }
     const bool hasRoom = areaUnderWay == 0 || areaUnderWay + size.x * size.y <= KLargeArea;
-    if (!raster->isOrdered && hasRoom && !IsHeldBack(size) && mPages.HasRoomFor(size)) {
+    if (!raster->isOrdered && hasRoom && !IsHeldBack(size) && mPages.HasRoomFor(size, kind)) {
         OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAhead);
     }
     return false;
 }
 
-std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey) {
+std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey, TPageKind kind) {
     for (const auto& raster : entry.rasters) {
-        if (raster->size == size && raster->isGrey == isGrey) return raster;
+        if (raster->size != size || raster->isGrey != isGrey) continue;
+        if (!raster->tile.IsThere() && !raster->isOrdered) raster->kind = kind;
+        return raster;
     }
-    return entry.rasters.emplace_back(std::make_shared<Raster>(Raster{size, isGrey}));
+    const auto& raster = entry.rasters.emplace_back(std::make_shared<Raster>(Raster{size, isGrey}));
+    raster->kind = kind;
+    return raster;
 }
 
 SpriteCache::Raster* SpriteCache::NearestRaster(Entry& entry, const Raster& wanted) {
@@ -280,7 +286,7 @@ bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
 
 Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
     const auto start = std::chrono::steady_clock::now();
-    raster.tile = mPages.Add(RasteriseForPage(sprite, raster.size, raster.isGrey, mPremultiplies));
+    raster.tile = mPages.Add(RasteriseForPage(sprite, raster.size, raster.isGrey, mPremultiplies), raster.kind);
     ++mRastersMade;
     mTimeSpent += std::chrono::steady_clock::now() - start;
     return &raster.tile;

@@ -39,16 +39,18 @@ public:
 
     // None while there is nothing to show. Good until the next call. A picture at rest is drawn at its own scale,
     // neither tweened nor in perspective. The drawer is whatever draws the picture from frame to frame, such as its
-    // node, which tells a picture that changes its size from others of the same art.
-    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false, const void* drawer = nullptr);
+    // node, which tells a picture that changes its size from others of the same art. A raster goes onto a page of the
+    // kind that first wanted it.
+    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false, const void* drawer = nullptr,
+               TPageKind kind = TPageKind::EFlat);
     // Orders the raster of a picture that is not shown yet but will be, and makes or counts no stand-in. It holds no
     // room that others need: where it loses its place before it shows, it is made again only once it is wanted anew
     // after a frame without.
-    void Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+    void Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind = TPageKind::EFlat);
 
     // Orders a picture that is not drawn, at that size, from a worker, unless it is there or ordered already, or other
     // such orders already hold about a full screen's pixels. Whether it is there.
-    bool MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey);
+    bool MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind = TPageKind::EFlat);
 
     // How many rasters have been made so far, here or on the workers; and how many of them were made ahead.
     int64_t RastersMade() const { return mRastersMade; }
@@ -72,6 +74,7 @@ private:
         bool isReadied = false;
         int64_t orderedFrame = -1;
         const void* drawer = nullptr;  // The last that wanted it.
+        TPageKind kind = TPageKind::EFlat;
     };
     struct Entry {
         std::weak_ptr<const Sprite> sprite;  // A later sprite may get the same address.
@@ -86,7 +89,8 @@ private:
     };
 
     Entry& EntryOf(const Sprite& sprite);
-    static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey);
+    // Where it is neither there nor ordered, it takes the kind of page that wants it now.
+    static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey, TPageKind kind);
     // Of those that are there.
     static Raster* NearestRaster(Entry& entry, const Raster& wanted);
 

@@ -34,6 +34,8 @@ constexpr int KShelfStep = 8;
 constexpr double KBusyShare = 0.25;
 
 constexpr int64_t KNeverStale = INT64_MAX;
+// A second.
+constexpr int64_t KFramesOfUnseenKind = 30;
 
 int ShelfHeight(int pictureHeight) {
     return (pictureHeight + KShelfStep - 1) / KShelfStep * KShelfStep;
@@ -41,6 +43,14 @@ int ShelfHeight(int pictureHeight) {
 
 bool IsSharedSize(glm::ivec2 size) {
     return size == KSharedPageSize || size == KFirstPageSize;
+}
+
+size_t IndexOf(TPageKind kind) {
+    return static_cast<size_t>(kind);
+}
+
+TPageKind OtherThan(TPageKind kind) {
+    return kind == TPageKind::EFlat ? TPageKind::EPerspective : TPageKind::EFlat;
 }
 
 bool FitsInto(glm::ivec2 size, glm::ivec2 room) {
@@ -60,9 +70,10 @@ void Premultiply(std::span<uint8_t> pixels) {
 
 }  // namespace
 
-TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size)
+TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind)
     : mTexture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
-      mSize(size) {
+      mSize(size),
+      mKind(kind) {
     if (!mTexture)
         throw EngineError(fmt::format("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeLinear);
@@ -231,8 +242,20 @@ double TexturePages::ShareInUse(const TexturePage& page) const {
 }
 
 void TexturePages::GiveUpIdlePages() {
+    // What no frame has drawn of a kind for a while, as a battle's stage once the battle is over, is not about to be
+    // drawn again, so its pages go within the budget too.
+    std::array<int64_t, 2> lastDrawn{-1, -1};
+    for (const auto& page : mPages) {
+        int64_t& last = lastDrawn[IndexOf(page->mKind)];
+        last = std::max(last, page->mLastFrame);
+    }
+    std::erase_if(mPages,
+                  [&](const auto& page) { return lastDrawn[IndexOf(page->mKind)] + KFramesOfUnseenKind < mFrame; });
+
     const auto needOf = [this](const std::shared_ptr<TexturePage>& page) {
-        const bool mayGo = !page->mIsLeaving && page != mNewestShared.lock();
+        // The newest page of a kind takes its new pictures, unless the last frame drew nothing of that kind.
+        const bool isNewest = page == mNewestShared[IndexOf(page->mKind)].lock();
+        const bool mayGo = !page->mIsLeaving && (!isNewest || ShareInUse(*page) == 0);
         return std::pair(mayGo ? ShareInUse(*page) : 2, page->mLastFrame);
     };
     int64_t staying = 0;
@@ -250,30 +273,31 @@ void TexturePages::GiveUpIdlePages() {
     }
 }
 
-const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size) {
-    mPages.push_back(std::make_shared<TexturePage>(mRenderer, size));
+const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size, TPageKind kind) {
+    mPages.push_back(std::make_shared<TexturePage>(mRenderer, size, kind));
     mPages.back()->mLastFrame = mFrame;
     ++mPagesAdded;
     if (IsSharedSize(size)) {
         // The small page's pictures move to its successor, where they share draw calls with the rest.
-        const auto before = std::exchange(mNewestShared, mPages.back()).lock();
+        const auto before = std::exchange(mNewestShared[IndexOf(kind)], mPages.back()).lock();
         if (before && before->mSize == KFirstPageSize) before->mIsLeaving = true;
     }
     return mPages.back();
 }
 
-TexturePage* TexturePages::MakeRoom(const Bitmap& prepared) {
-    if (Bytes() + KSharedPageBytes <= mBudget) return nullptr;
+TexturePage* TexturePages::MakeRoom(const Bitmap& prepared, TPageKind kind) {
     const int height = ShelfHeight(prepared.height + 2 * KRim);
     TexturePage* chosen = nullptr;
     std::optional<TexturePage::Run> stalest;
     for (const auto& page : mPages) {
-        if (!IsSharedSize(page->mSize) || page->mIsLeaving || prepared.width + 2 * KRim > page->mSize.x) continue;
+        if (!IsSharedSize(page->mSize) || page->mKind != kind || page->mIsLeaving ||
+            prepared.width + 2 * KRim > page->mSize.x)
+            continue;
         // The pictures of rows that the last frame drew from are likely to be drawn again in this one.
         const std::optional<TexturePage::Run> run = page->StalestRun(height, mFrame - 1);
         if (!run) continue;
         // The newest page goes first, since the pictures of what is on screen gather there and share draw calls.
-        const bool isNewest = page == mNewestShared.lock();
+        const bool isNewest = page == mNewestShared[IndexOf(kind)].lock();
         if (isNewest || !stalest || run->IsStalerThan(*stalest)) {
             chosen = page.get();
             stalest = run;
@@ -284,24 +308,38 @@ TexturePage* TexturePages::MakeRoom(const Bitmap& prepared) {
     return chosen;
 }
 
-Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells) {
+TexturePage* TexturePages::InsertInto(const Bitmap& prepared, TPageKind kind,
+                                      std::optional<TexturePage::Place>& place) {
+    for (const auto& page : mPages) {
+        if (!IsSharedSize(page->mSize) || page->mKind != kind || page->mIsLeaving) continue;
+        if ((place = page->Insert(prepared, mFrame))) return page.get();
+    }
+    return nullptr;
+}
+
+Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind) {
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
+    const bool isBeyondBudget = Bytes() + KSharedPageBytes > mBudget;
 
     TexturePage* page = nullptr;
     std::optional<TexturePage::Place> place;
-    for (size_t index = 0; isShared && !place && index < mPages.size(); ++index) {
-        page = mPages[index].get();
-        if (IsSharedSize(page->mSize) && !page->mIsLeaving) place = page->Insert(prepared, mFrame);
+    if (isShared) page = InsertInto(prepared, kind, place);
+    // Beyond the budget the pages of the other kind take it before another page is made, once its own kind has one.
+    const bool hasOwnKind = !mNewestShared[IndexOf(kind)].expired();
+    for (const TPageKind other : {kind, OtherThan(kind)}) {
+        if (place || !isShared || !isBeyondBudget || !hasOwnKind) break;
+        if (other != kind) page = InsertInto(prepared, other, place);
+        if (!place && (page = MakeRoom(prepared, other))) place = page->Insert(prepared, mFrame);
     }
-    if (!place && isShared && (page = MakeRoom(prepared))) place = page->Insert(prepared, mFrame);
     if (!place) {
-        const bool isFirst = mNewestShared.expired() && FitsInto(ownPage, KFirstPageSize);
+        const bool isFirst = std::ranges::all_of(mNewestShared, [](const auto& newest) { return newest.expired(); }) &&
+                             FitsInto(ownPage, KFirstPageSize);
         const bool isLarge = size.x * size.y > KLargestAreaBeyondBudget;
-        const bool isOwn = !isShared || (isLarge && Bytes() + KSharedPageBytes > mBudget);
-        page = AddPage(isOwn ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize).get();
+        const bool isOwn = !isShared || (isLarge && isBeyondBudget);
+        page = AddPage(isOwn ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize, kind).get();
         place = page->Insert(prepared, mFrame);
     }
     return TileAt(*page, *place, prepared, std::move(cells));
@@ -315,15 +353,16 @@ Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& pla
     return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, std::move(cells)};
 }
 
-std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, OpaqueCells cells) {
+std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, OpaqueCells cells, TPageKind kind) {
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
     const int64_t pageBytes = isShared ? KSharedPageBytes : int64_t{ownPage.x} * ownPage.y * Bitmap::KPixelBytes;
-    if (Bytes() + pageBytes <= mBudget) return Add(prepared, std::move(cells));
-    for (const auto& page : mPages) {
-        if (!isShared || !IsSharedSize(page->mSize) || page->mIsLeaving) continue;
-        if (const std::optional<TexturePage::Place> place = page->Insert(prepared, mFrame))
+    if (Bytes() + pageBytes <= mBudget) return Add(prepared, std::move(cells), kind);
+    if (!isShared) return std::nullopt;
+    std::optional<TexturePage::Place> place;
+    for (const TPageKind other : {kind, OtherThan(kind)}) {
+        if (const TexturePage* page = InsertInto(prepared, other, place))
             return TileAt(*page, *place, prepared, std::move(cells));
     }
     return std::nullopt;
@@ -342,9 +381,9 @@ const TexturePage& TexturePages::AnyPage() {
     return mPages.empty() ? *AddPage(glm::ivec2(KWhiteSpotSide, KShelfStep)) : *mPages.back();
 }
 
-bool TexturePages::HasRoomFor(glm::ivec2 size) const {
+bool TexturePages::HasRoomFor(glm::ivec2 size, TPageKind kind) const {
     const glm::ivec2 rimmed = size + 2 * KRim;
-    const bool isShared = rimmed.x * rimmed.y <= KLargestSharedArea && !mNewestShared.expired();
+    const bool isShared = rimmed.x * rimmed.y <= KLargestSharedArea && !mNewestShared[IndexOf(kind)].expired();
     const int64_t ownBytes = int64_t{rimmed.x} * (rimmed.y + 2 * KShelfStep) * Bitmap::KPixelBytes;
     return isShared || Bytes() + ownBytes <= mBudget;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,11 @@ struct SDL_Texture;
 
 namespace Engine {
 
+// Which pictures a shared page holds. A battle's stage is drawn in perspective, whole, before the canvas over it, so
+// its pictures and flat ones never need to share a draw call; kept apart, the pictures of each are drawn together from
+// one page, where mixed they would take turns on two.
+enum class TPageKind { EFlat, EPerspective };
+
 // One texture, filled with pictures in rows.
 class TexturePage {
 public:
@@ -25,7 +31,7 @@ public:
         int64_t lastFrame;  // In which the row was last drawn from.
     };
 
-    TexturePage(SDL_Renderer* renderer, glm::ivec2 size);
+    TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
     ~TexturePage();
@@ -75,6 +81,7 @@ private:
 
     SDL_Texture* mTexture;
     glm::ivec2 mSize;
+    TPageKind mKind;
     std::vector<Shelf> mShelves;
     int64_t mLastFrame = 0;
     int64_t mAreaInUse = 0;  // In that frame.
@@ -122,12 +129,15 @@ public:
     void BeginFrame();
     int64_t Frame() const { return mFrame; }
 
-    Tile Add(const Bitmap& prepared) { return Add(prepared, OpaqueCells(prepared)); }
+    // A small picture goes onto a shared page of its kind; where none has room within the budget, onto any.
+    Tile Add(const Bitmap& prepared, TPageKind kind = TPageKind::EFlat) {
+        return Add(prepared, OpaqueCells(prepared), kind);
+    }
     // The same with its cells found already, as on the worker that made it.
-    Tile Add(const Bitmap& prepared, OpaqueCells cells);
+    Tile Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind = TPageKind::EFlat);
     // The same for a picture that is not drawn yet, which takes neither room beyond the budget nor the place of
     // others: none where it would.
-    std::optional<Tile> AddWithinBudget(const Bitmap& prepared, OpaqueCells cells);
+    std::optional<Tile> AddWithinBudget(const Bitmap& prepared, OpaqueCells cells, TPageKind kind = TPageKind::EFlat);
     // Notes that a tile, which must be there, is drawn in this frame.
     const TexturePage& Use(Tile& tile);
     // For a frame that starts with a plain rectangle.
@@ -135,7 +145,7 @@ public:
 
     int64_t Bytes() const;
     // Whether a picture of that size would stay within the budget, or go into a shared page that is there already.
-    bool HasRoomFor(glm::ivec2 size) const;
+    bool HasRoomFor(glm::ivec2 size, TPageKind kind = TPageKind::EFlat) const;
     // How many pages have been made so far.
     int64_t PagesAdded() const { return mPagesAdded; }
     void SetBudget(int64_t bytes) { mBudget = bytes; }
@@ -147,12 +157,14 @@ public:
     std::vector<Upload> TakeUploads();
 
 private:
-    const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size);
+    const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
     static Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
                        OpaqueCells cells);
+    // Of the shared pages of that kind, the first with room for the picture, which goes there.
+    TexturePage* InsertInto(const Bitmap& prepared, TPageKind kind, std::optional<TexturePage::Place>& place);
     // Clears the stalest run of the shared pages that is tall enough and was not drawn from lately, when the budget
-    // leaves no room for a page.
-    TexturePage* MakeRoom(const Bitmap& prepared);
+    // leaves no room for a page, on a page of that kind.
+    TexturePage* MakeRoom(const Bitmap& prepared, TPageKind kind);
     // Beyond the budget the idlest pages go: at once those that the last frame did not draw from, the others once
     // their pictures have moved.
     void GiveUpIdlePages();
@@ -168,9 +180,9 @@ private:
 
     SDL_Renderer* mRenderer;
     std::vector<std::shared_ptr<TexturePage>> mPages;
-    void (*mFlushDriver)() = nullptr;                        // Where the renderer draws with GL.
-    std::unique_ptr<SDL_Texture, TextureDestroyer> mUnread;  // Never drawn from.
-    std::weak_ptr<TexturePage> mNewestShared;
+    void (*mFlushDriver)() = nullptr;                         // Where the renderer draws with GL.
+    std::unique_ptr<SDL_Texture, TextureDestroyer> mUnread;   // Never drawn from.
+    std::array<std::weak_ptr<TexturePage>, 2> mNewestShared;  // Of each kind.
     int64_t mBudget = KDefaultBudget;
     int64_t mFrame = 0;
     int64_t mPagesAdded = 0;
