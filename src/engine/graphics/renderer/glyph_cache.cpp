@@ -28,7 +28,7 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     const auto [found, isNew] =
         mRasters.try_emplace(uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold});
     Raster& raster = found->second;
-    if (!isNew && (raster.box.IsEmpty() || raster.tile.IsStaying())) return raster;
+    if (!isNew && (raster.box.IsEmpty() || mPages.KeepsInPlace(raster.tile))) return raster;
     // A window that has just opened may give up a page of many glyphs at once, in the frame that has the most to do.
     const bool isMoving = !isNew && raster.tile.IsThere();
     if (isMoving && mIsArtAwaited && mTimeOfMoving >= KTimeOfMovingAFrame) return raster;

@@ -150,6 +150,7 @@ void Renderer::Gather(bool isExact) {
     mResources.sprites.AwaitArt(isArtAwaited);
     mResources.glyphs.BeginFrame(isArtAwaited);
     Paint(mResources, viewport);
+    mResources.pages.EndFrame(mResources.sprites.BytesOnOrder());
 }
 
 void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {

@@ -1,5 +1,7 @@
 #include "engine/graphics/renderer/sprite_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -15,6 +17,9 @@ namespace {
 constexpr int KLargestAreaMadeNow = 200 * 200;
 // Such as a picture that fills the screen.
 constexpr int KLargeArea = 1024 * 1024;
+// A frame that takes in this much, as when a window opens, has freed about as much in the heaps of the workers that
+// made it, which the allocator would keep for them.
+constexpr int64_t KBytesTakenInToTrim = int64_t{4} << 20;
 // The longer side of the rough picture that stands in for large art when it is first seen.
 constexpr int KPreviewSide = 128;
 constexpr int KFramesToSettle = 3;
@@ -104,6 +109,7 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     const bool isAwaited = std::exchange(mStandIns, 0) > 0;
     mMissingArea = 0;
     const auto start = std::chrono::steady_clock::now();
+    int64_t bytesTakenIn = 0;
     mOrders.remove_if([&](Order& order) {
         const bool hasTime = isExact || isAwaited || order.urgency == RasterWorkers::TUrgency::EAwaited ||
                              std::chrono::steady_clock::now() - start <= mTimeOfFrame;
@@ -124,9 +130,11 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
             }
             order.raster->isOrdered = false;
             ++mRastersMade;
+            bytesTakenIn += int64_t{order.raster->size.x} * order.raster->size.y * Bitmap::KPixelBytes;
         });
         return true;
     });
+    if (bytesTakenIn >= KBytesTakenInToTrim) malloc_trim(0);
     ForgetUnused();
 }
 
@@ -148,6 +156,15 @@ void SpriteCache::AwaitOrders(std::chrono::steady_clock::time_point deadline) co
         if (order.urgency == RasterWorkers::TUrgency::EAhead) continue;
         if (order.bitmap.wait_until(deadline) == std::future_status::timeout) return;
     }
+}
+
+int64_t SpriteCache::BytesOnOrder() const {
+    int64_t bytes = 0;
+    for (const Order& order : mOrders) {
+        if (order.urgency != RasterWorkers::TUrgency::EAhead)
+            bytes += int64_t{order.raster->size.x} * order.raster->size.y * Bitmap::KPixelBytes;
+    }
+    return bytes;
 }
 
 void SpriteCache::ForgetUnused() {
@@ -175,7 +192,7 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
             OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAwaited);
         return nullptr;
     }
-    if (raster->tile.IsStaying()) {
+    if (mPages.KeepsInPlace(raster->tile)) {
         raster->drawer = drawer;
         return &raster->tile;
     }

@@ -36,6 +36,8 @@ public:
     void AwaitOrders(std::chrono::steady_clock::time_point deadline) const;
     // Whether rasters are under way.
     bool HasWork() const { return !mOrders.empty(); }
+    // Of the rasters under way for frames, not those made ahead, the bytes that they will take in texture pages.
+    int64_t BytesOnOrder() const;
 
     // None while there is nothing to show. Good until the next call. A picture at rest is drawn at its own scale,
     // neither tweened nor in perspective. The drawer is whatever draws the picture from frame to frame, such as its

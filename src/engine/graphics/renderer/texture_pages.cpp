@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,9 @@ const glm::ivec2 KSharedPageSize{2048, 2048};
 const int64_t KSharedPageBytes = int64_t{KSharedPageSize.x} * KSharedPageSize.y * Bitmap::KPixelBytes;
 // Making a page of that size takes about as long as the rest of the start, so the first one is small.
 const glm::ivec2 KFirstPageSize{1024, 1024};
+// Beyond the budget a shared page takes what the others have no room for, and is half as large, so that it costs less
+// while it holds few pictures, and goes sooner.
+const glm::ivec2 KOverflowPageSize{2048, 1024};
 constexpr int KLargestSharedArea = 1024 * 512;
 // Beyond the budget, a picture larger than this takes a page of its own size rather than a whole shared page. Such a
 // page holds nothing else, so it is given back whole once no frame draws from it.
@@ -36,13 +40,16 @@ constexpr double KBusyShare = 0.25;
 constexpr int64_t KNeverStale = INT64_MAX;
 // A second.
 constexpr int64_t KFramesOfUnseenKind = 30;
+// A GL driver that draws on the processor keeps textures on the heap, which holds on to their memory once they are
+// destroyed; after giving up this much it is handed back.
+constexpr int64_t KBytesGivenUpToTrim = int64_t{4} << 20;
 
 int ShelfHeight(int pictureHeight) {
     return (pictureHeight + KShelfStep - 1) / KShelfStep * KShelfStep;
 }
 
 bool IsSharedSize(glm::ivec2 size) {
-    return size == KSharedPageSize || size == KFirstPageSize;
+    return size == KSharedPageSize || size == KFirstPageSize || size == KOverflowPageSize;
 }
 
 size_t IndexOf(TPageKind kind) {
@@ -55,6 +62,14 @@ TPageKind OtherThan(TPageKind kind) {
 
 bool FitsInto(glm::ivec2 size, glm::ivec2 room) {
     return size.x <= room.x && size.y <= room.y;
+}
+
+// Beyond the budget, a picture with its rim that fits a smaller shared page takes a new one of those rather than keep a
+// larger page that is being given up.
+bool GivesWayToSmaller(glm::ivec2 size, glm::ivec2 leavingPage) {
+    const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
+    return leavingPage.x * leavingPage.y > KOverflowPageSize.x * KOverflowPageSize.y &&
+           FitsInto(ownPage, KOverflowPageSize);
 }
 
 void Premultiply(std::span<uint8_t> pixels) {
@@ -86,24 +101,56 @@ TexturePage::~TexturePage() {
     SDL_DestroyTexture(mTexture);
 }
 
+int64_t TexturePage::Shelf::LastFrame() const {
+    int64_t last = -1;
+    for (const Slot& slot : slots) {
+        if (slot.claim) last = std::max(last, slot.claim->lastFrame);
+    }
+    return last;
+}
+
+std::optional<int> TexturePage::Shelf::LeftOfRoom(int width, int rowWidth) const {
+    const auto gap = std::ranges::find_if(slots, [&](const Slot& slot) { return !slot.claim && slot.width >= width; });
+    if (gap != slots.end()) return gap->left;
+    return Filled() + width <= rowWidth ? std::optional(Filled()) : std::nullopt;
+}
+
+void TexturePage::Shelf::Take(int left, int width, std::shared_ptr<Claim> claim) {
+    if (left == Filled()) {
+        slots.push_back({left, width, std::move(claim)});
+        return;
+    }
+    const auto gap = std::ranges::find(slots, left, &Slot::left);
+    const int rest = gap->width - width;
+    *gap = {left, width, std::move(claim)};
+    if (rest > 0) slots.insert(gap + 1, {left + width, rest, nullptr});
+}
+
+std::optional<size_t> TexturePage::ShelfFor(glm::ivec2 size) const {
+    const int height = ShelfHeight(size.y);
+    const auto hasRoom = [&](const Shelf& other) {
+        return other.height >= height && other.LeftOfRoom(size.x, mSize.x).has_value();
+    };
+    const auto isSnug = [&](const Shelf& other) { return hasRoom(other) && other.height <= height + height / 3; };
+    const bool fitsNewShelf = Foot() + height <= mSize.y && size.x <= mSize.x;
+    auto shelf = std::ranges::find_if(mShelves, isSnug);
+    if (shelf == mShelves.end() && !fitsNewShelf) shelf = std::ranges::find_if(mShelves, hasRoom);
+    if (shelf != mShelves.end()) return shelf - mShelves.begin();
+    return fitsNewShelf ? std::optional(mShelves.size()) : std::nullopt;
+}
+
 std::optional<TexturePage::Place> TexturePage::Insert(const Bitmap& bitmap, int64_t frame) {
     const glm::ivec2 size(bitmap.width + 2 * KRim, bitmap.height + 2 * KRim);
-    const int height = ShelfHeight(size.y);
-    const auto hasRoom = [&](const Shelf& other) { return other.height >= height && other.filled + size.x <= mSize.x; };
-    const auto isSnug = [&](const Shelf& other) { return hasRoom(other) && other.height <= height + height / 3; };
-    auto shelf = std::ranges::find_if(mShelves, isSnug);
-    if (shelf == mShelves.end()) {
-        const bool fitsNewShelf = Foot() + height <= mSize.y && size.x <= mSize.x;
-        shelf = fitsNewShelf ? mShelves.insert(shelf, {Foot(), height, std::make_shared<Claim>(Claim{this, frame})})
-                             : std::ranges::find_if(mShelves, hasRoom);
-    }
-    if (shelf == mShelves.end()) return std::nullopt;
-    const glm::ivec2 corner(shelf->filled, shelf->top);
-    shelf->filled += size.x;
+    const std::optional<size_t> index = ShelfFor(size);
+    if (!index) return std::nullopt;
+    if (*index == mShelves.size()) mShelves.push_back({Foot(), ShelfHeight(size.y)});
+    Shelf& shelf = mShelves[*index];
+    const glm::ivec2 corner(*shelf.LeftOfRoom(size.x, mSize.x), shelf.top);
     // A new picture is about to be drawn.
-    shelf->claim->lastFrame = std::max(shelf->claim->lastFrame, frame);
+    auto claim = std::make_shared<Claim>(Claim{this, frame});
+    shelf.Take(corner.x, size.x, claim);
     Upload(corner, bitmap);
-    return Place{corner, shelf->claim};
+    return Place{corner, claim};
 }
 
 void TexturePage::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
@@ -161,9 +208,10 @@ std::optional<TexturePage::Run> TexturePage::StalestRun(int height, int64_t befo
                 break;
             }
             const Shelf& shelf = mShelves[run.end];
-            if (shelf.claim->lastFrame >= before) break;
+            const int64_t lastFrame = shelf.LastFrame();
+            if (lastFrame >= before) break;
             run.height += shelf.height;
-            run.lastFrame = std::max(run.lastFrame, shelf.claim->lastFrame);
+            run.lastFrame = std::max(run.lastFrame, lastFrame);
             ++run.end;
         }
         if (run.height >= height && (!stalest || run.IsStalerThan(*stalest))) stalest = run;
@@ -176,9 +224,51 @@ void TexturePage::Clear(const Run& run, int height) {
     const bool reachesFoot = run.end == mShelves.size();
     const auto first = mShelves.erase(mShelves.begin() + static_cast<std::ptrdiff_t>(run.first),
                                       mShelves.begin() + static_cast<std::ptrdiff_t>(run.end));
-    const auto made = mShelves.insert(first, {top, height, std::make_shared<Claim>(Claim{this, -1})});
-    if (!reachesFoot && run.height > height)
-        mShelves.insert(made + 1, {top + height, run.height - height, std::make_shared<Claim>(Claim{this, -1})});
+    const auto made = mShelves.insert(first, {top, height});
+    if (!reachesFoot && run.height > height) mShelves.insert(made + 1, {top + height, run.height - height});
+}
+
+std::optional<TexturePage::Slots> TexturePage::StalestSlots(glm::ivec2 size, int64_t before, bool isSnug) const {
+    const int height = ShelfHeight(size.y);
+    std::optional<Slots> stalest;
+    for (size_t index = 0; index < mShelves.size(); ++index) {
+        const Shelf& shelf = mShelves[index];
+        if (shelf.height < height || (isSnug && shelf.height > height + height / 3)) continue;
+        const std::vector<Slot>& slots = shelf.slots;
+        for (size_t first = 0; first < slots.size(); ++first) {
+            Slots run{index, first, first, -1};
+            int width = 0;
+            for (; run.end < slots.size() && width < size.x; ++run.end) {
+                const Slot& slot = slots[run.end];
+                const int64_t lastFrame = slot.claim ? slot.claim->lastFrame : -1;
+                if (lastFrame >= before) break;
+                width += slot.width;
+                run.lastFrame = std::max(run.lastFrame, lastFrame);
+            }
+            if (run.end == slots.size()) width += mSize.x - shelf.Filled();
+            if (width >= size.x && (!stalest || run.lastFrame < stalest->lastFrame)) stalest = run;
+        }
+    }
+    return stalest;
+}
+
+void TexturePage::Clear(const Slots& run) {
+    std::vector<Slot>& slots = mShelves[run.shelf].slots;
+    const auto first = slots.begin() + static_cast<std::ptrdiff_t>(run.first);
+    if (run.end == slots.size()) {
+        slots.erase(first, slots.end());
+        while (!slots.empty() && !slots.back().claim) slots.pop_back();
+        return;
+    }
+    const Slot& last = slots[run.end - 1];
+    const Slot gap{first->left, last.left + last.width - first->left, nullptr};
+    slots.erase(first + 1, slots.begin() + static_cast<std::ptrdiff_t>(run.end));
+    *first = gap;
+}
+
+bool TexturePage::HasRoomBeyondBudget(glm::ivec2 size, int64_t before) const {
+    if (ShelfFor(size) || StalestSlots(size, before, false)) return true;
+    return size.x <= mSize.x && StalestRun(ShelfHeight(size.y), before);
 }
 
 bool Tile::IsStaying() const {
@@ -215,11 +305,41 @@ void TexturePages::Prepare(std::span<uint8_t> pixels, bool premultiplies) {
 }
 
 void TexturePages::BeginFrame() {
-    const size_t pageCount = mPages.size();
-    std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
-    GiveUpIdlePages();
-    if (mPages.size() < pageCount) LetDriverFreePages();
+    GiveUpPagesOfFrame(true, 0);
     ++mFrame;
+}
+
+void TexturePages::EndFrame(int64_t bytesOnOrder) {
+    GiveUpPagesOfFrame(false, bytesOnOrder);
+}
+
+void TexturePages::GiveUpPagesOfFrame(bool mayMarkLeaving, int64_t bytesToCome) {
+    const size_t pageCount = mPages.size();
+    const int64_t bytes = Bytes();
+    std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
+    GiveUpUnseenKinds();
+    GiveUpIdlePages(mayMarkLeaving, bytesToCome);
+    if (mPages.size() < pageCount) LetDriverFreePages();
+    if (bytes - Bytes() >= KBytesGivenUpToTrim) malloc_trim(0);
+}
+
+void TexturePages::GiveUpPagesNotDrawnLately(int64_t bytesToAdd, TPageKind kind) {
+    const std::shared_ptr<TexturePage> newestShared = mNewestShared[IndexOf(kind)].lock();
+    const auto isIdle = [&](const auto& page) { return page != newestShared && page->mLastFrame + 1 < mFrame; };
+    int64_t bytes = Bytes();
+    bool hasGivenUp = false;
+    while (bytes + bytesToAdd > mBudget) {
+        auto stalest = mPages.end();
+        for (auto page = mPages.begin(); page != mPages.end(); ++page) {
+            if (isIdle(*page) && (stalest == mPages.end() || (*page)->mLastFrame < (*stalest)->mLastFrame))
+                stalest = page;
+        }
+        if (stalest == mPages.end()) break;
+        bytes -= (*stalest)->Area() * int64_t{Bitmap::KPixelBytes};
+        mPages.erase(stalest);
+        hasGivenUp = true;
+    }
+    if (hasGivenUp) LetDriverFreePages();
 }
 
 void TexturePages::LetDriverFreePages() {
@@ -241,9 +361,7 @@ double TexturePages::ShareInUse(const TexturePage& page) const {
     return page.mLastFrame == mFrame ? static_cast<double>(page.mAreaInUse) / page.Area() : 0;
 }
 
-void TexturePages::GiveUpIdlePages() {
-    // What no frame has drawn of a kind for a while, as a battle's stage once the battle is over, is not about to be
-    // drawn again, so its pages go within the budget too.
+void TexturePages::GiveUpUnseenKinds() {
     std::array<int64_t, 2> lastDrawn{-1, -1};
     for (const auto& page : mPages) {
         int64_t& last = lastDrawn[IndexOf(page->mKind)];
@@ -251,25 +369,41 @@ void TexturePages::GiveUpIdlePages() {
     }
     std::erase_if(mPages,
                   [&](const auto& page) { return lastDrawn[IndexOf(page->mKind)] + KFramesOfUnseenKind < mFrame; });
+}
 
-    const auto needOf = [this](const std::shared_ptr<TexturePage>& page) {
-        // The newest page of a kind takes its new pictures, unless the last frame drew nothing of that kind.
-        const bool isNewest = page == mNewestShared[IndexOf(page->mKind)].lock();
-        const bool mayGo = !page->mIsLeaving && (!isNewest || ShareInUse(*page) == 0);
+void TexturePages::GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome) {
+    const auto staysShared = [](const auto& page) { return IsSharedSize(page->mSize) && !page->mIsLeaving; };
+    // The newest shared page of a kind takes its new pictures. It may go too while the last frame drew nothing of that
+    // kind, or while another of its kind stays, which then takes its part: a page made for a few pictures would
+    // otherwise keep them beside an older one that has room for them.
+    const auto needOf = [&](const std::shared_ptr<TexturePage>& page) {
+        const auto isOfKind = [&](const auto& other) { return other->mKind == page->mKind && staysShared(other); };
+        const bool isLastShared = page == mNewestShared[IndexOf(page->mKind)].lock() && ShareInUse(*page) > 0 &&
+                                  std::ranges::count_if(mPages, isOfKind) < 2;
+        const bool mayGo = !page->mIsLeaving && !isLastShared;
         return std::pair(mayGo ? ShareInUse(*page) : 2, page->mLastFrame);
     };
-    int64_t staying = 0;
+    int64_t staying = bytesToCome;
     for (const auto& page : mPages) staying += page->mIsLeaving ? 0 : page->Area() * int64_t{Bitmap::KPixelBytes};
     while (staying > mBudget && !mPages.empty()) {
         const auto idlest = std::ranges::min_element(mPages, {}, needOf);
         const double share = needOf(*idlest).first;
-        if (share > KBusyShare) break;
+        if (share > (mayMarkLeaving ? KBusyShare : 0)) break;
         staying -= (*idlest)->Area() * int64_t{Bitmap::KPixelBytes};
         if (share == 0) {
             mPages.erase(idlest);
         } else {
             (*idlest)->mIsLeaving = true;
         }
+    }
+    for (const TPageKind kind : {TPageKind::EFlat, TPageKind::EPerspective}) {
+        std::weak_ptr<TexturePage>& newest = mNewestShared[IndexOf(kind)];
+        const std::shared_ptr<TexturePage> page = newest.lock();
+        if (page && !page->mIsLeaving) continue;
+        const auto successor = std::ranges::find_if(mPages.rbegin(), mPages.rend(), [&](const auto& other) {
+            return other->mKind == kind && staysShared(other);
+        });
+        if (successor != mPages.rend()) newest = *successor;
     }
 }
 
@@ -285,26 +419,28 @@ const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size, TPage
     return mPages.back();
 }
 
-TexturePage* TexturePages::MakeRoom(const Bitmap& prepared, TPageKind kind) {
-    const int height = ShelfHeight(prepared.height + 2 * KRim);
+template <class FindRoom, class ClearRoom>
+TexturePage* TexturePages::ClearStalest(glm::ivec2 size, TPageKind kind, bool isLeaving, const FindRoom& find,
+                                        const ClearRoom& clear) {
+    const std::shared_ptr<TexturePage> newest = mNewestShared[IndexOf(kind)].lock();
     TexturePage* chosen = nullptr;
-    std::optional<TexturePage::Run> stalest;
+    decltype(find(*newest)) stalest;
     for (const auto& page : mPages) {
-        if (!IsSharedSize(page->mSize) || page->mKind != kind || page->mIsLeaving ||
-            prepared.width + 2 * KRim > page->mSize.x)
+        if (!IsSharedSize(page->mSize) || page->mKind != kind || page->mIsLeaving != isLeaving ||
+            size.x > page->mSize.x)
             continue;
-        // The pictures of rows that the last frame drew from are likely to be drawn again in this one.
-        const std::optional<TexturePage::Run> run = page->StalestRun(height, mFrame - 1);
-        if (!run) continue;
+        if (isLeaving && GivesWayToSmaller(size, page->mSize)) continue;
+        const auto room = find(*page);
+        if (!room) continue;
         // The newest page goes first, since the pictures of what is on screen gather there and share draw calls.
-        const bool isNewest = page == mNewestShared[IndexOf(kind)].lock();
-        if (isNewest || !stalest || run->IsStalerThan(*stalest)) {
+        const bool isNewest = page == newest;
+        if (isNewest || !stalest || room->IsStalerThan(*stalest)) {
             chosen = page.get();
-            stalest = run;
+            stalest = room;
         }
         if (isNewest) break;
     }
-    if (chosen) chosen->Clear(*stalest, height);
+    if (chosen) clear(*chosen, *stalest);
     return chosen;
 }
 
@@ -315,6 +451,34 @@ TexturePage* TexturePages::InsertInto(const Bitmap& prepared, TPageKind kind,
         if ((place = page->Insert(prepared, mFrame))) return page.get();
     }
     return nullptr;
+}
+
+TexturePage* TexturePages::MakeRoom(const Bitmap& prepared, TPageKind kind) {
+    const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
+    const int height = ShelfHeight(size.y);
+    // The pictures that the last frame drew from are likely to be drawn again in this one.
+    const int64_t before = mFrame - 1;
+    const auto clearSlots = [](TexturePage& page, const TexturePage::Slots& slots) { page.Clear(slots); };
+    const auto clearRun = [&](TexturePage& page, const TexturePage::Run& run) { page.Clear(run, height); };
+    const auto snugSlots = [&](const TexturePage& page) { return page.StalestSlots(size, before, true); };
+    const auto run = [&](const TexturePage& page) { return page.StalestRun(height, before); };
+    const auto anySlots = [&](const TexturePage& page) { return page.StalestSlots(size, before, false); };
+    // Old pictures of about the same height give way first, then whole rows, then old pictures of taller rows.
+    const auto clearAny = [&](bool isLeaving) {
+        TexturePage* page = ClearStalest(size, kind, isLeaving, snugSlots, clearSlots);
+        if (!page) page = ClearStalest(size, kind, isLeaving, run, clearRun);
+        if (!page) page = ClearStalest(size, kind, isLeaving, anySlots, clearSlots);
+        return page;
+    };
+    if (TexturePage* page = clearAny(false)) return page;
+    // A page that is being given up would only give way to a new one of its size, so it stays after all.
+    const auto leaving = std::ranges::find_if(mPages, [&](const auto& page) {
+        return IsSharedSize(page->mSize) && page->mKind == kind && page->mIsLeaving &&
+               !GivesWayToSmaller(size, page->mSize) && page->ShelfFor(size);
+    });
+    TexturePage* const page = leaving != mPages.end() ? leaving->get() : clearAny(true);
+    if (page) page->mIsLeaving = false;
+    return page;
 }
 
 Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind) {
@@ -339,7 +503,13 @@ Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind
                              FitsInto(ownPage, KFirstPageSize);
         const bool isLarge = size.x * size.y > KLargestAreaBeyondBudget;
         const bool isOwn = !isShared || (isLarge && isBeyondBudget);
-        page = AddPage(isOwn ? ownPage : isFirst ? KFirstPageSize : KSharedPageSize, kind).get();
+        const bool isOverflow = isBeyondBudget && FitsInto(ownPage, KOverflowPageSize);
+        const glm::ivec2 pageSize = isOwn        ? ownPage
+                                    : isFirst    ? KFirstPageSize
+                                    : isOverflow ? KOverflowPageSize
+                                                 : KSharedPageSize;
+        GiveUpPagesNotDrawnLately(int64_t{pageSize.x} * pageSize.y * Bitmap::KPixelBytes, kind);
+        page = AddPage(pageSize, kind).get();
         place = page->Insert(prepared, mFrame);
     }
     return TileAt(*page, *place, prepared, std::move(cells));
@@ -368,6 +538,26 @@ std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, Opaque
     return std::nullopt;
 }
 
+bool TexturePages::KeepsInPlace(const Tile& tile) {
+    const std::shared_ptr<TexturePage::Claim> claim = tile.claim.lock();
+    if (!claim) return false;
+    TexturePage& page = *claim->page;
+    if (page.mIsLeaving && HasPlaceWithinBudget(tile.size, page)) return false;
+    page.mIsLeaving = false;
+    return true;
+}
+
+bool TexturePages::HasPlaceWithinBudget(glm::ivec2 pictureSize, const TexturePage& leaving) const {
+    const glm::ivec2 size = pictureSize + 2 * KRim;
+    const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
+    const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
+    const int64_t pageBytes = isShared ? KSharedPageBytes : int64_t{ownPage.x} * ownPage.y * Bitmap::KPixelBytes;
+    if (Bytes() + pageBytes <= mBudget || (isShared && GivesWayToSmaller(size, leaving.mSize))) return true;
+    return isShared && std::ranges::any_of(mPages, [&](const auto& page) {
+               return IsSharedSize(page->mSize) && !page->mIsLeaving && page->HasRoomBeyondBudget(size, mFrame - 1);
+           });
+}
+
 const TexturePage& TexturePages::Use(Tile& tile) {
     const std::shared_ptr<TexturePage::Claim> claim = tile.claim.lock();
     claim->lastFrame = std::max(claim->lastFrame, mFrame);
@@ -378,7 +568,10 @@ const TexturePage& TexturePages::Use(Tile& tile) {
 }
 
 const TexturePage& TexturePages::AnyPage() {
-    return mPages.empty() ? *AddPage(glm::ivec2(KWhiteSpotSide, KShelfStep)) : *mPages.back();
+    TexturePage& page = mPages.empty() ? *AddPage(glm::ivec2(KWhiteSpotSide, KShelfStep)) : *mPages.back();
+    // Its white spot is drawn from, so the page stays while the frame's calls are drawn.
+    if (std::exchange(page.mLastFrame, mFrame) != mFrame) page.mAreaInUse = KWhiteSpotSide * KWhiteSpotSide;
+    return page;
 }
 
 bool TexturePages::HasRoomFor(glm::ivec2 size, TPageKind kind) const {

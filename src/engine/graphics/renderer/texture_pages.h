@@ -25,10 +25,10 @@ enum class TPageKind { EFlat, EPerspective };
 // One texture, filled with pictures in rows.
 class TexturePage {
 public:
-    // What the pictures of one row hold on to. They are lost together when the row is cleared for others.
+    // What a picture holds on to. It is lost when its row, or its own place in the row, is cleared for others.
     struct Claim {
         TexturePage* page;
-        int64_t lastFrame;  // In which the row was last drawn from.
+        int64_t lastFrame;  // In which the picture was last drawn from.
     };
 
     TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
@@ -45,11 +45,24 @@ public:
 private:
     friend class TexturePages;
 
+    // The columns that a picture takes in a row, with its rim, or a gap between pictures that holds none.
+    struct Slot {
+        int left;
+        int width;
+        std::shared_ptr<Claim> claim;  // None for a gap.
+    };
     struct Shelf {
         int top;
         int height;
-        std::shared_ptr<Claim> claim;
-        int filled = 0;
+        std::vector<Slot> slots;  // From the left; beyond the last the row is free.
+
+        int Filled() const { return slots.empty() ? 0 : slots.back().left + slots.back().width; }
+        // In which one of its pictures was last drawn from, or -1.
+        int64_t LastFrame() const;
+        // Where a picture of that width would go: a gap, or else the free end of the row.
+        std::optional<int> LeftOfRoom(int width, int rowWidth) const;
+        // Gives the columns from there on, which must be free, to a picture.
+        void Take(int left, int width, std::shared_ptr<Claim> claim);
     };
     struct Place {
         glm::ivec2 corner;
@@ -66,7 +79,20 @@ private:
             return std::pair(lastFrame, height) < std::pair(other.lastFrame, other.height);
         }
     };
+    // Slots side by side in one row, of pictures that were not drawn lately and of gaps, which could be cleared to
+    // make one; up to the free end of the row where they reach it.
+    struct Slots {
+        size_t shelf;
+        size_t first;
+        size_t end;
+        int64_t lastFrame;
 
+        bool IsStalerThan(const Slots& other) const { return lastFrame < other.lastFrame; }
+    };
+
+    // For a picture with its rim: the index of the shelf that takes it, where that of a new one at the foot is one past
+    // the last; none when it does not fit.
+    std::optional<size_t> ShelfFor(glm::ivec2 size) const;
     // None when it does not fit. Around the picture goes a rim of its edge pixels, which filtering reads.
     std::optional<Place> Insert(const Bitmap& bitmap, int64_t frame);
     void Upload(glm::ivec2 corner, const Bitmap& bitmap);
@@ -76,6 +102,13 @@ private:
     std::optional<Run> StalestRun(int height, int64_t before) const;
     // Forgets the run's pictures, and leaves a shelf of that height in its place.
     void Clear(const Run& run, int height);
+    // Of the rows that a picture with its rim fits, snugly where that is asked for, the slots that were drawn from
+    // longest ago and are wide enough for it.
+    std::optional<Slots> StalestSlots(glm::ivec2 size, int64_t before, bool isSnug) const;
+    // Forgets the pictures of the slots, which leave a gap or the free end of the row.
+    void Clear(const Slots& slots);
+    // Whether a picture with its rim could be put here, in what is free or what was not drawn from since `before`.
+    bool HasRoomBeyondBudget(glm::ivec2 size, int64_t before) const;
     int Foot() const { return mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height; }
     int64_t Area() const { return int64_t{mSize.x} * mSize.y; }
 
@@ -89,8 +122,9 @@ private:
     std::vector<Rect> mUploads;  // In texture coordinates.
 };
 
-// A picture's place on a page. It is lost when its row is cleared, which never happens to a row drawn from in the
-// current or the last frame, or when the page is given up, which happens only between frames.
+// A picture's place on a page. It is lost when its place or its row is cleared, which never happens to a picture drawn
+// from in the current or the last frame, or when the page is given up, which happens between frames or, beyond the
+// budget, to a page that neither the current nor the last frame drew from.
 struct Tile {
     std::weak_ptr<TexturePage::Claim> claim;
     Rect uv;  // From the picture's lower left to its upper right.
@@ -103,11 +137,13 @@ struct Tile {
 };
 
 // Sprites and glyphs share a few large textures, so that most of a frame is one draw call. A large picture has a
-// texture to itself. Beyond a budget, rows of pictures that were not drawn lately make room for new ones before
-// another page is made, and the pages that are least in use are given up, each once its last pictures have moved, so
-// that none of them blinks. A row that the last frame drew from is never cleared, since what it holds would be made
-// again at once and take the place of other pictures still on screen: where no other row will do, a large picture
-// takes a page of its own size, and a small one another shared page.
+// texture to itself. Beyond a budget, pictures that were not drawn lately make room for new ones, one by one or with
+// their rows, before another page is made, and that page is a smaller one; pages that were not drawn lately go first.
+// The pages that are least in use are given up, each once its last pictures have moved, so that none of them blinks;
+// but a page stays while a picture drawn from it has nowhere else to go within the budget, since it would only give way
+// to a page of its size. A picture that the last frame drew from is never cleared, since it would be made again at once
+// and take the place of others still on screen: where no other room will do, a large picture takes a page of its own
+// size, and a small one another shared page.
 class TexturePages {
 public:
     // A shared page, and the two full-screen pictures that a page of the main screen stands on.
@@ -127,6 +163,10 @@ public:
     static void Prepare(std::span<uint8_t> pixels, bool premultiplies);
 
     void BeginFrame();
+    // Once a frame has been gathered: beyond the budget, with the bytes of the art on order that are to come into the
+    // pages, those that the frame did not draw from go at once, rather than as the next frame begins, so that their
+    // memory is free while the workers make that art.
+    void EndFrame(int64_t bytesOnOrder);
     int64_t Frame() const { return mFrame; }
 
     // A small picture goes onto a shared page of its kind; where none has room within the budget, onto any.
@@ -138,6 +178,9 @@ public:
     // The same for a picture that is not drawn yet, which takes neither room beyond the budget nor the place of
     // others: none where it would.
     std::optional<Tile> AddWithinBudget(const Bitmap& prepared, OpaqueCells cells, TPageKind kind = TPageKind::EFlat);
+    // Whether a tile stays where it is: it is there, on a page that is not being given up, or on one that is but where
+    // the picture would find no other place within the budget, and then that page stays after all.
+    bool KeepsInPlace(const Tile& tile);
     // Notes that a tile, which must be there, is drawn in this frame.
     const TexturePage& Use(Tile& tile);
     // For a frame that starts with a plain rectangle.
@@ -162,12 +205,32 @@ private:
                        OpaqueCells cells);
     // Of the shared pages of that kind, the first with room for the picture, which goes there.
     TexturePage* InsertInto(const Bitmap& prepared, TPageKind kind, std::optional<TexturePage::Place>& place);
-    // Clears the stalest run of the shared pages that is tall enough and was not drawn from lately, when the budget
-    // leaves no room for a page, on a page of that kind.
+    // Clears room for a picture on a shared page of that kind, in what was not drawn from lately: old pictures of about
+    // its height, else a run of rows, else old pictures of taller rows. Where no page that stays has such room, a page
+    // that is being given up stays after all and takes the picture.
     TexturePage* MakeRoom(const Bitmap& prepared, TPageKind kind);
-    // Beyond the budget the idlest pages go: at once those that the last frame did not draw from, the others once
-    // their pictures have moved.
-    void GiveUpIdlePages();
+    // Of the shared pages of that kind that stay, or of those that are being given up, clears the stalest room that
+    // `find` tells of with `clear`, on the newest page where that has some. The page, if any.
+    template <class FindRoom, class ClearRoom>
+    TexturePage* ClearStalest(glm::ivec2 size, TPageKind kind, bool isLeaving, const FindRoom& find,
+                              const ClearRoom& clear);
+    // Whether a picture of that size, on a page that is being given up, would find a place without a page beyond the
+    // budget as large as that: on a shared page that stays, in room that it has or may clear there, on a new page
+    // within the budget, or on a new shared page smaller than its own.
+    bool HasPlaceWithinBudget(glm::ivec2 size, const TexturePage& leaving) const;
+    // Those that the current frame did not draw from and whose pictures have all moved, those of a kind that no frame
+    // drew lately, and the idlest.
+    void GiveUpPagesOfFrame(bool mayMarkLeaving, int64_t bytesToCome);
+    // What no frame has drawn of a kind for a while, as a battle's stage once the battle is over, is not about to be
+    // drawn again, so its pages go, within the budget too.
+    void GiveUpUnseenKinds();
+    // Beyond the budget, less what is to come, the idlest pages go: at once those that the current frame did not draw
+    // from, the others, where that is asked for, once their pictures have moved.
+    void GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome);
+    // Before a page of so many bytes is made beyond the budget for pictures of that kind: as many of those that neither
+    // this frame nor the last drew from as the budget wants go first, the stalest first, so that the new page does not
+    // come on top of them.
+    void GiveUpPagesNotDrawnLately(int64_t bytesToAdd, TPageKind kind);
     // The GL driver holds on to the textures that the last draw calls read until a call reads another. So a page given
     // up while no frame is drawn, as on a still screen or between two scenes, would keep its memory meanwhile, beside
     // the pages that come next. A call that draws nothing from a texture of its own lets go of them.

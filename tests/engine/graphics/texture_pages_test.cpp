@@ -1,0 +1,150 @@
+#include "engine/graphics/renderer/texture_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/graphics/renderer/renderer.h"
+#include "engine/platform/application.h"
+#include "engine/platform/window.h"
+
+namespace {
+
+using Engine::Bitmap;
+
+constexpr int64_t KHalfPageBytes = int64_t{2048} * 1024 * Bitmap::KPixelBytes;
+constexpr int64_t KPageBytes = 2 * KHalfPageBytes;
+
+// The pages as the frames of a screen use them: each frame draws some pictures, and puts those that lost their place,
+// or that are to move off a page being given up, on a page again, as the sprite cache does.
+class TexturePagesTest : public testing::Test {
+protected:
+    struct Picture {
+        Bitmap bitmap;
+        Engine::Tile tile;
+    };
+
+    static Picture Plain(int width, int height) {
+        return {{width, height, Engine::Pixels(size_t{Bitmap::KPixelBytes} * width * height, UINT8_MAX)}, {}};
+    }
+    // So many of that size, each added in a frame that draws all that came before too.
+    static std::vector<Picture> Plain(int count, int width, int height) {
+        std::vector<Picture> pictures;
+        for (int index = 0; index < count; ++index) pictures.push_back(Plain(width, height));
+        return pictures;
+    }
+    static std::vector<Picture*> All(std::vector<Picture>& pictures) {
+        std::vector<Picture*> all;
+        for (Picture& picture : pictures) all.push_back(&picture);
+        return all;
+    }
+
+    Engine::TexturePages& Pages() { return mApplication.GetWindow().GetRenderer().Resources().pages; }
+
+    void DrawFrame(const std::vector<Picture*>& drawn, int64_t bytesOnOrder = 0) {
+        Pages().BeginFrame();
+        for (Picture* picture : drawn) {
+            if (!Pages().KeepsInPlace(picture->tile)) picture->tile = Pages().Add(picture->bitmap);
+            Pages().Use(picture->tile);
+        }
+        Pages().EndFrame(bytesOnOrder);
+    }
+
+    Engine::Application mApplication{{.isHeadless = true, .windowSize = Vec2(540, 960)}};
+};
+
+// Beyond the budget a new picture takes the place of one that was not drawn lately, even in a row that others are still
+// drawn from, rather than a page more.
+TEST_F(TexturePagesTest, ANewPictureTakesThePlaceOfAnOldOneInARowThatIsStillDrawnFrom) {
+    Pages().SetBudget(0);
+    // The first page holds nine rows of ten.
+    std::vector<Picture> pictures = Plain(90, 100, 100);
+    DrawFrame(All(pictures));
+    std::vector<Picture*> firstOfRows;
+    for (size_t index = 0; index < pictures.size(); index += 10) firstOfRows.push_back(&pictures[index]);
+    DrawFrame(firstOfRows);
+    DrawFrame(firstOfRows);
+    const int64_t pagesAdded = Pages().PagesAdded();
+
+    Picture newcomer = Plain(100, 100);
+    firstOfRows.push_back(&newcomer);
+    DrawFrame(firstOfRows);
+    EXPECT_EQ(Pages().PagesAdded(), pagesAdded);
+    for (const Picture* picture : firstOfRows) EXPECT_TRUE(picture->tile.IsThere());
+    EXPECT_EQ(std::ranges::count_if(pictures, [](const Picture& picture) { return !picture.tile.IsThere(); }), 1);
+}
+
+// As in a battle: a page that is least in use is given up, but where its pictures would find no other place it stays,
+// rather than give way to a new page of its size that would take them.
+TEST_F(TexturePagesTest, APageWhosePicturesHaveNowhereElseToGoStays) {
+    Pages().SetBudget(0);
+    // Each takes a row of its own, nine to a page; beyond the budget the pages are half as high as others.
+    std::vector<Picture> full = Plain(9, 1100, 100);
+    std::vector<Picture> sparse = Plain(9, 1100, 100);
+    std::vector<Picture> newest = Plain(9, 1100, 100);
+    std::vector<Picture*> drawn = All(full);
+    for (std::vector<Picture>* pictures : {&sparse, &newest}) {
+        for (Picture* picture : All(*pictures)) drawn.push_back(picture);
+        DrawFrame(drawn);
+    }
+    EXPECT_EQ(Pages().Bytes(), 3 * KHalfPageBytes);
+    const int64_t pagesAdded = Pages().PagesAdded();
+
+    // Only one picture of the middle page is drawn now, and the other pages have no room for it.
+    drawn = All(full);
+    drawn.push_back(&sparse.front());
+    for (Picture* picture : All(newest)) drawn.push_back(picture);
+    const Engine::Tile place = sparse.front().tile;
+    for (int frame = 0; frame < 5; ++frame) DrawFrame(drawn);
+    EXPECT_EQ(Pages().PagesAdded(), pagesAdded);
+    EXPECT_EQ(sparse.front().tile.uv.min, place.uv.min);
+    EXPECT_FALSE(sparse.front().tile.claim.lock()->page->IsLeaving());
+}
+
+// A page of the full size that is given up, whose pictures have no room elsewhere, gives way to a smaller one for them.
+TEST_F(TexturePagesTest, ALargePageGivenUpGivesWayToASmallerOne) {
+    // Within the budget the first page has the full size; beyond it the next is half as high.
+    Pages().SetBudget(KPageBytes);
+    std::vector<Picture> early = Plain(19, 1100, 100);
+    DrawFrame(All(early));
+    EXPECT_EQ(Pages().Bytes(), KPageBytes);
+    std::vector<Picture> later = Plain(9, 1100, 100);
+    std::vector<Picture*> drawn = All(early);
+    for (Picture* picture : All(later)) drawn.push_back(picture);
+    DrawFrame(drawn);
+    EXPECT_EQ(Pages().Bytes(), KPageBytes + KHalfPageBytes);
+
+    // Two pictures of the large page are still drawn.
+    drawn = All(later);
+    drawn.push_back(&early[0]);
+    drawn.push_back(&early[1]);
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(drawn);
+    EXPECT_EQ(Pages().Bytes(), 2 * KHalfPageBytes);
+    for (const Picture* picture : drawn) EXPECT_TRUE(picture->tile.IsThere());
+}
+
+// So that a page left behind does not take room beside the art of what comes next.
+TEST_F(TexturePagesTest, PagesThatAFrameDidNotDrawFromGoWhereWhatComesWouldExceedTheBudget) {
+    // Too large to share a page.
+    Picture large = Plain(1200, 1200);
+    DrawFrame({&large});
+    Pages().SetBudget(Pages().Bytes());
+    DrawFrame({});
+    EXPECT_TRUE(large.tile.IsThere());
+    // The art that a frame has ordered counts while it is made.
+    DrawFrame({}, 1);
+    EXPECT_FALSE(large.tile.IsThere());
+
+    // A page that is made beyond the budget takes the place of those that were not drawn lately at once.
+    DrawFrame({&large});
+    DrawFrame({});
+    DrawFrame({});
+    Picture next = Plain(1200, 1100);
+    Pages().BeginFrame();
+    next.tile = Pages().Add(next.bitmap);
+    EXPECT_FALSE(large.tile.IsThere());
+    EXPECT_TRUE(next.tile.IsThere());
+}
+
+}  // namespace
