@@ -13,8 +13,12 @@ namespace {
 
 using Engine::Bitmap;
 
-constexpr int64_t KHalfPageBytes = int64_t{2048} * 1024 * Bitmap::KPixelBytes;
-constexpr int64_t KPageBytes = 2 * KHalfPageBytes;
+constexpr int64_t KPageBytes = int64_t{2048} * 2048 * Bitmap::KPixelBytes;
+constexpr int64_t KSmallPageBytes = int64_t{2048} * 1536 * Bitmap::KPixelBytes;
+// A picture that shares a page beyond the budget and takes a row of its own, of which there are so many to a page.
+constexpr glm::ivec2 KRowPicture{1100, 116};
+constexpr int KRowsOfPage = 17;
+constexpr int KRowsOfSmallPage = 12;
 
 // The pages as the frames of a screen use them: each frame draws some pictures, and puts those that lost their place,
 // or that are to move off a page being given up, on a page again, as the sprite cache does.
@@ -34,6 +38,7 @@ protected:
         for (int index = 0; index < count; ++index) pictures.push_back(Plain(width, height));
         return pictures;
     }
+    static std::vector<Picture> Plain(int count, glm::ivec2 size) { return Plain(count, size.x, size.y); }
     static std::vector<Picture*> All(std::vector<Picture>& pictures) {
         std::vector<Picture*> all;
         for (Picture& picture : pictures) all.push_back(&picture);
@@ -79,16 +84,16 @@ TEST_F(TexturePagesTest, ANewPictureTakesThePlaceOfAnOldOneInARowThatIsStillDraw
 // rather than give way to a new page of its size that would take them.
 TEST_F(TexturePagesTest, APageWhosePicturesHaveNowhereElseToGoStays) {
     Pages().SetBudget(0);
-    // Each takes a row of its own, nine to a page; beyond the budget the pages are half as high as others.
-    std::vector<Picture> full = Plain(9, 1100, 100);
-    std::vector<Picture> sparse = Plain(9, 1100, 100);
-    std::vector<Picture> newest = Plain(9, 1100, 100);
+    // Beyond the budget the pages are smaller than others.
+    std::vector<Picture> full = Plain(KRowsOfSmallPage, KRowPicture);
+    std::vector<Picture> sparse = Plain(KRowsOfSmallPage, KRowPicture);
+    std::vector<Picture> newest = Plain(KRowsOfSmallPage, KRowPicture);
     std::vector<Picture*> drawn = All(full);
     for (std::vector<Picture>* pictures : {&sparse, &newest}) {
         for (Picture* picture : All(*pictures)) drawn.push_back(picture);
         DrawFrame(drawn);
     }
-    EXPECT_EQ(Pages().Bytes(), 3 * KHalfPageBytes);
+    EXPECT_EQ(Pages().Bytes(), 3 * KSmallPageBytes);
     const int64_t pagesAdded = Pages().PagesAdded();
 
     // Only one picture of the middle page is drawn now, and the other pages have no room for it.
@@ -104,23 +109,23 @@ TEST_F(TexturePagesTest, APageWhosePicturesHaveNowhereElseToGoStays) {
 
 // A page of the full size that is given up, whose pictures have no room elsewhere, gives way to a smaller one for them.
 TEST_F(TexturePagesTest, ALargePageGivenUpGivesWayToASmallerOne) {
-    // Within the budget the first page has the full size; beyond it the next is half as high.
+    // Within the budget the first page has the full size; beyond it the next is smaller.
     Pages().SetBudget(KPageBytes);
-    std::vector<Picture> early = Plain(19, 1100, 100);
+    std::vector<Picture> early = Plain(KRowsOfPage, KRowPicture);
     DrawFrame(All(early));
     EXPECT_EQ(Pages().Bytes(), KPageBytes);
-    std::vector<Picture> later = Plain(9, 1100, 100);
+    std::vector<Picture> later = Plain(KRowsOfSmallPage, KRowPicture);
     std::vector<Picture*> drawn = All(early);
     for (Picture* picture : All(later)) drawn.push_back(picture);
     DrawFrame(drawn);
-    EXPECT_EQ(Pages().Bytes(), KPageBytes + KHalfPageBytes);
+    EXPECT_EQ(Pages().Bytes(), KPageBytes + KSmallPageBytes);
 
     // Two pictures of the large page are still drawn.
     drawn = All(later);
     drawn.push_back(&early[0]);
     drawn.push_back(&early[1]);
     for (int frame = 0; frame < 3; ++frame) DrawFrame(drawn);
-    EXPECT_EQ(Pages().Bytes(), 2 * KHalfPageBytes);
+    EXPECT_EQ(Pages().Bytes(), 2 * KSmallPageBytes);
     for (const Picture* picture : drawn) EXPECT_TRUE(picture->tile.IsThere());
 }
 

@@ -20,9 +20,10 @@ const glm::ivec2 KSharedPageSize{2048, 2048};
 const int64_t KSharedPageBytes = int64_t{KSharedPageSize.x} * KSharedPageSize.y * Bitmap::KPixelBytes;
 // Making a page of that size takes about as long as the rest of the start, so the first one is small.
 const glm::ivec2 KFirstPageSize{1024, 1024};
-// Beyond the budget a shared page takes what the others have no room for, and is half as large, so that it costs less
-// while it holds few pictures, and goes sooner.
-const glm::ivec2 KOverflowPageSize{2048, 1024};
+// Beyond the budget a shared page takes what the others have no room for, and is smaller, so that it costs less while
+// it holds few pictures, and goes sooner. A battle's canvas draws its pictures from one such page, where half a page
+// would leave a part of them on the stage's page, to be drawn from in turns with it.
+const glm::ivec2 KOverflowPageSize{2048, 1536};
 constexpr int KLargestSharedArea = 1024 * 512;
 // Beyond the budget, a picture larger than this takes a page of its own size rather than a whole shared page. Such a
 // page holds nothing else, so it is given back whole once no frame draws from it.
