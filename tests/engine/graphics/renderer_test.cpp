@@ -216,6 +216,24 @@ TEST_P(RendererTest, BlendsClipsAndFadesInOneDrawCall) {
     }
 }
 
+// A call costs more than blending a small opaque picture, which looks the same blended; a large one is not blended.
+TEST_P(RendererTest, ASmallOpaquePictureJoinsTheBlendedCallAroundIt) {
+    const auto addFaded = [this](Vec3 position) { AddSprite(position, {100, 100}, mSprite)->SetAlpha(0.5f); };
+    addFaded({-300, 0, 0});
+    AddSprite({-250, 0, 0}, {100, 100}, mSprite);
+    addFaded({-200, 0, 0});
+    ExpectColors({{{-320, 0}, {0.5f, 0, 0}}, {{-280, 0}, Colors::KRed}, {{-180, 0}, {0, 0, 0.5f}}});
+    if (GetRenderer().Resources().isSoftware) return;
+    const auto& calls = GetRenderer().Resources().drawList.Calls();
+    EXPECT_EQ(calls.size(), 1u);
+
+    AddSprite({200, 0, 0}, {300, 300}, mSprite);
+    addFaded({250, 0, 0});
+    ExpectColors({{{80, 0}, Colors::KRed}, {{220, 0}, {0.5f, 0, 0.5f}}});
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].blendMode, SDL_BLENDMODE_NONE);
+}
+
 TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
     const auto addFaded = [this](Vec3 position) { AddSprite(position, {100, 100}, mSprite)->SetAlpha(0.5f); };
     addFaded({0, 100, 0});  // Wholly under the cover.

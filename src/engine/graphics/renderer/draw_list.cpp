@@ -66,12 +66,14 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
     return isSupported;
 }
 
-void DrawList::Clear() {
+void DrawList::Clear(float windowArea) {
+    mLargestOpaqueBlended = windowArea * KLargestShareOpaqueBlended;
     mShapes.clear();
     mCalls.clear();
     std::ranges::fill(mTopCalls, 0);
     mBlendedPixels = 0;
     mCallsSaved = 0;
+    mLastSaved = {};
 }
 
 SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
@@ -176,14 +178,19 @@ DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, S
     };
     int index = joinable(mode);
     shape.isBlended = !shape.isOpaque;
-    // Blending what is opaque looks the same, and in a frame of many calls costs less than a call of its own.
-    if (index == std::ssize(mCalls) && shape.isOpaque && mBlendsOpaque) {
+    // Blending what is opaque looks the same, and for a small polygon, or in a frame of many calls, costs less than a
+    // call of its own.
+    const bool isSmall = shape.area <= mLargestOpaqueBlended;
+    if (index == std::ssize(mCalls) && shape.isOpaque && (isSmall || mBlendsOpaque)) {
         const SDL_BlendMode blended = BlendModeOf(TBlend::EAlpha, false);
         if (const int other = joinable(blended); other < std::ssize(mCalls)) {
             index = other;
             mode = blended;
             shape.isBlended = true;
-            ++mCallsSaved;
+            // The small ones are blended in every frame. Of the others, those of one page that follow each other with
+            // no call between them would have shared one.
+            const std::pair saved(&page, mCalls.size());
+            if (!isSmall && std::exchange(mLastSaved, saved) != saved) ++mCallsSaved;
         }
     }
     if (index == std::ssize(mCalls)) mCalls.push_back({&page, mode});

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/painter.h"
@@ -33,7 +34,8 @@ public:
 
     explicit DrawList(bool premultiplies) : mPremultiplies(premultiplies) {}
 
-    void Clear();
+    // For a frame in a window of that many pixels.
+    void Clear(float windowArea = 0);
     // A convex polygon in window pixels, with the page's texture coordinates. An opaque one replaces what lies beneath
     // instead of blending into it.
     void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque = false);
@@ -58,6 +60,8 @@ private:
     // Opaque paint needs calls of its own. Where a frame would need more calls than this, the next one blends it
     // instead wherever that saves a call.
     static constexpr size_t KMostCallsForOpaque = 39;
+    // A call costs more than blending this share of the window's pixels.
+    static constexpr float KLargestShareOpaqueBlended = 1.0f / 128;
 
     // What Finish needs of a polygon, which lies in a call already.
     struct Shape {
@@ -83,8 +87,11 @@ private:
     std::vector<SDL_Vertex> mConverted;
     std::vector<Call> mCalls;
     double mBlendedPixels = 0;
+    float mLargestOpaqueBlended = 0;  // In window pixels.
     bool mBlendsOpaque = false;
-    size_t mCallsSaved = 0;  // By blending opaque paint.
+    size_t mCallsSaved = 0;  // By blending opaque paint beyond the small polygons.
+    // The page and the number of calls when the last of them was blended.
+    std::pair<const TexturePage*, size_t> mLastSaved;
     // For each cell of the window, row by row, the latest call that draws there.
     std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
 };

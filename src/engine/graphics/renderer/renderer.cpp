@@ -141,9 +141,9 @@ std::unique_ptr<RenderResources> Renderer::OrderArtAhead(Vec2 windowSize) {
 }
 
 void Renderer::Gather(bool isExact) {
-    mResources.drawList.Clear();
-    mResources.pages.BeginFrame();
     const Viewport viewport = CurrentViewport();
+    mResources.drawList.Clear(viewport.rect.Width() * viewport.rect.Height());
+    mResources.pages.BeginFrame();
     mResources.sprites.BeginFrame(isExact, viewport.scale);
     // The last frame was kept back for it.
     const bool isArtAwaited = mFramesHeld > 0;
