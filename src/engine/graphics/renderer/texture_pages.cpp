@@ -492,13 +492,13 @@ Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind
     TexturePage* page = nullptr;
     std::optional<TexturePage::Place> place;
     if (isShared) page = InsertInto(prepared, kind, place);
-    // Beyond the budget the pages of the other kind take it before another page is made, once its own kind has one.
-    const bool hasOwnKind = !mNewestShared[IndexOf(kind)].expired();
-    for (const TPageKind other : {kind, OtherThan(kind)}) {
-        if (place || !isShared || !isBeyondBudget || !hasOwnKind) break;
-        if (other != kind) page = InsertInto(prepared, other, place);
-        if (!place && (page = MakeRoom(prepared, other))) place = page->Insert(prepared, mFrame);
-    }
+    // Beyond the budget, once its kind has a page, old pictures of its kind make room for it, else free room or old
+    // pictures of the other kind, before another page is made.
+    const bool mayTakeRoom = isShared && isBeyondBudget && !mNewestShared[IndexOf(kind)].expired();
+    const TPageKind other = OtherThan(kind);
+    if (!place && mayTakeRoom && (page = MakeRoom(prepared, kind))) place = page->Insert(prepared, mFrame);
+    if (!place && mayTakeRoom) page = InsertInto(prepared, other, place);
+    if (!place && mayTakeRoom && (page = MakeRoom(prepared, other))) place = page->Insert(prepared, mFrame);
     if (!place) {
         const bool isFirst = std::ranges::all_of(mNewestShared, [](const auto& newest) { return newest.expired(); }) &&
                              FitsInto(ownPage, KFirstPageSize);
