@@ -287,8 +287,8 @@ TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) 
     const Bitmap whole = mApplication.Capture();
 
     EXPECT_LE(LargestDifference(cut, whole), 1);
-    // The two large discs are 200 pixels wide in the window, and the small one 50. An octagon around a disc is less
-    // than 83 % of the square, with the rim that filtering reads.
+    // The two large discs are 200 pixels wide in the window, and the small one 50. A polygon of sixteen sides around a
+    // disc is less than 82 % of the square, with the rim that filtering reads.
     constexpr double KSquare = 200.0 * 200;
     constexpr double KDisc = 3.14159 * 100 * 100;
     constexpr double KSmall = 50.0 * 50;
@@ -297,7 +297,7 @@ TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) 
         EXPECT_GT(cutPixels, 2 * KSquare);
     } else {
         EXPECT_GT(cutPixels, 2 * KDisc + KSmall);
-        EXPECT_LT(cutPixels, 2 * KSquare * 0.85 + KSmall);
+        EXPECT_LT(cutPixels, 2 * KSquare * 0.82 + KSmall);
     }
 }
 

@@ -56,12 +56,17 @@ void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
         std::memcpy(&bytes, pixel, sizeof bytes);
         return bytes != 0;
     };
-    // Of the pixels with ink, y down from the top: the least and the most of x, y, x + y and x - y. In a row only its
-    // first and its last such pixel can be either.
-    glm::ivec2 xs(INT_MAX, INT_MIN);
-    glm::ivec2 ys(INT_MAX, INT_MIN);
-    glm::ivec2 sums(INT_MAX, INT_MIN);
-    glm::ivec2 differences(INT_MAX, INT_MIN);
+    // In pixel edges, y down from the top, a pixel at x spans x to x + 1, and filtering reads it from a pixel further
+    // on each side. For each of the directions, the most that the ink reaches along it: in a row only its first and its
+    // last pixel with ink can.
+    std::array<Vec2, KInkDirections> directions;
+    for (size_t index = 0; index < directions.size(); ++index) {
+        const double angle = 2 * M_PI * static_cast<double>(index) / KInkDirections;
+        directions[index] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+    }
+    std::array<float, KInkDirections> reaches;
+    reaches.fill(-INFINITY);
+    bool hasAnyInk = false;
     for (int y = 0; y < bitmap.height; ++y) {
         const uint8_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
         int first = 0;
@@ -69,33 +74,28 @@ void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
         if (first == bitmap.width) continue;
         int last = bitmap.width - 1;
         while (!hasInk(&row[last * Bitmap::KPixelBytes])) --last;
-        xs = {std::min(xs.x, first), std::max(xs.y, last)};
-        ys = {std::min(ys.x, y), std::max(ys.y, y)};
-        sums = {std::min(sums.x, first + y), std::max(sums.y, last + y)};
-        differences = {std::min(differences.x, first - y), std::max(differences.y, last - y)};
+        hasAnyInk = true;
+        for (size_t index = 0; index < directions.size(); ++index) {
+            const Vec2 direction = directions[index];
+            const float x = direction.x > 0 ? static_cast<float>(last + 2) : static_cast<float>(first - 1);
+            const float down = direction.y > 0 ? static_cast<float>(y + 2) : static_cast<float>(y - 1);
+            reaches[index] = std::max(reaches[index], direction.x * x + direction.y * down);
+        }
     }
-    if (ys.x == INT_MAX) return;
+    if (!hasAnyInk) return;
 
-    // In pixel edges, a pixel at x spans x to x + 1, and filtering reads it from a pixel further on each side. With
-    // the share u across and v up, x is u times the width and y is 1 - v times the height.
+    // With the share u across and v up, x is u times the width and y is 1 - v times the height; a side keeps what
+    // reaches no further along its direction, with a margin for rounding.
     const float width = static_cast<float>(bitmap.width);
     const float height = static_cast<float>(bitmap.height);
-    const auto edge = [](int pixel, int reach) { return static_cast<float>(pixel + reach); };
-    const std::array<Side, 8> all{{
-        {{width, 0}, -edge(xs.x, -1)},
-        {{-width, 0}, edge(xs.y, 2)},
-        {{0, -height}, height - edge(ys.x, -1)},
-        {{0, height}, edge(ys.y, 2) - height},
-        {{width, -height}, height - edge(sums.x, -2)},
-        {{-width, height}, edge(sums.y, 4) - height},
-        {{width, height}, -height - edge(differences.x, -3)},
-        {{-width, -height}, height + edge(differences.y, 3)},
-    }};
+    constexpr float KMargin = 1.0f / 64;
     const auto cutsOff = [](const Side& side) {
         return std::ranges::any_of(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)},
                                    [&](Vec2 corner) { return glm::dot(side.normal, corner) + side.offset < 0; });
     };
-    for (const Side& side : all) {
+    for (size_t index = 0; index < directions.size(); ++index) {
+        const Vec2 direction = directions[index];
+        const Side side{{-direction.x * width, direction.y * height}, reaches[index] + KMargin - direction.y * height};
         if (cutsOff(side)) mInkSides[mInkSideCount++] = side;
     }
     if (ShareWithin(InkSides()) > 1 - KLeastShareCutOff) mInkSideCount = 0;

@@ -20,6 +20,9 @@ public:
         float offset;
     };
 
+    // Along which the sides of the ink lie, evenly around.
+    static constexpr size_t KInkDirections = 16;
+
     // Of a picture with nothing opaque.
     OpaqueCells() = default;
     explicit OpaqueCells(const Bitmap& bitmap);
@@ -29,9 +32,9 @@ public:
     bool IsOpaque(const Rect& part) const;
     // Whether every pixel that filtering reads for a part is wholly transparent and black.
     bool IsEmpty(const Rect& part) const;
-    // Sides of an octagon that holds every pixel that is not wholly transparent and black, with the rim that filtering
-    // reads; beyond any of them drawing changes nothing. Only those that cut off a part of the picture, and none where
-    // together they would cut off little of it, as of most pictures that have no empty corners.
+    // Sides of a polygon, of up to sixteen sides, that holds every pixel that is not wholly transparent and black, with
+    // the rim that filtering reads; beyond any of them drawing changes nothing. Only those that cut off a part of the
+    // picture, and none where together they would cut off little of it, as of most pictures that have no empty corners.
     std::span<const Side> InkSides() const { return std::span(mInkSides).first(mInkSideCount); }
 
 private:
@@ -48,7 +51,7 @@ private:
 
     Cells mCells;
     Cells mEmptyCells;
-    std::array<Side, 8> mInkSides{};
+    std::array<Side, KInkDirections> mInkSides{};
     size_t mInkSideCount = 0;
 };
 

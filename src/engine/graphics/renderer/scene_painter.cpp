@@ -374,7 +374,7 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
     }
 
     // The sides on the page.
-    std::array<OpaqueCells::Side, 8> onPage;
+    std::array<OpaqueCells::Side, OpaqueCells::KInkDirections> onPage;
     const Vec2 size = fill.uv.Size();
     for (size_t index = 0; index < sides.size(); ++index) {
         const Vec2 normal = sides[index].normal / size;

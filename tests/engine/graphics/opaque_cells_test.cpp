@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/graphics/polygon.h"
+#include "engine/graphics/renderer/opaque_cells.h"
+
+namespace {
+
+using Engine::Bitmap;
+using Engine::OpaqueCells;
+
+// White where the test holds, clear elsewhere; pixel centres, y down from the top.
+Bitmap Drawn(int width, int height, const std::function<bool(Vec2)>& isInk) {
+    Bitmap bitmap{width, height, Engine::Pixels(size_t{Bitmap::KPixelBytes} * width * height)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isInk(Vec2(x, y) + 0.5f)) continue;
+            std::fill_n(&bitmap.pixels[(static_cast<size_t>(y) * width + x) * Bitmap::KPixelBytes], Bitmap::KPixelBytes,
+                        UINT8_MAX);
+        }
+    }
+    return bitmap;
+}
+
+float ShareWithin(const OpaqueCells& cells) {
+    Engine::Polygon within(Engine::MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite));
+    for (const OpaqueCells::Side& side : cells.InkSides()) {
+        within.CutWhere([&](const Engine::Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+    }
+    return Engine::AreaOf(within.Corners());
+}
+
+// Every pixel that filtering reads for a pixel with ink lies within the sides, and beyond them only empty parts of the
+// picture: a fir's slanted sides are followed closely, not cut off at an octagon's corners.
+TEST(OpaqueCells, TheSidesOfTheInkHoldAllOfItAndLittleElse) {
+    constexpr int KSide = 200;
+    struct Case {
+        const char* what;
+        std::function<bool(Vec2)> isInk;
+        float mostShareWithin;  // Of the picture, within the sides.
+    };
+    const Case cases[] = {
+        {"a fir", [](Vec2 at) { return at.y >= 2 * std::abs(at.x - KSide / 2.0f); }, 0.62f},
+        {"a disc", [](Vec2 at) { return glm::distance(at, Vec2(KSide / 2.0f)) <= KSide / 2.0f; }, 0.82f},
+        {"a thin slanted streak", [](Vec2 at) { return std::abs(at.x - at.y) < 6; }, 0.2f},
+    };
+    for (const Case& test : cases) {
+        const Bitmap bitmap = Drawn(KSide, KSide, test.isInk);
+        const OpaqueCells cells(bitmap);
+        ASSERT_FALSE(cells.InkSides().empty()) << test.what;
+        EXPECT_LT(ShareWithin(cells), test.mostShareWithin) << test.what;
+        for (int y = 0; y < KSide; ++y) {
+            for (int x = 0; x < KSide; ++x) {
+                if (!test.isInk(Vec2(x, y) + 0.5f)) continue;
+                // The corners of the pixels that filtering reads around this one, as shares from the lower left.
+                for (const Vec2 corner :
+                     {Vec2(x - 1, y - 1), Vec2(x + 2, y - 1), Vec2(x - 1, y + 2), Vec2(x + 2, y + 2)}) {
+                    const Vec2 share(corner.x / KSide, 1 - corner.y / KSide);
+                    for (const OpaqueCells::Side& side : cells.InkSides()) {
+                        ASSERT_GE(glm::dot(side.normal, share) + side.offset, 0)
+                            << test.what << " at " << x << " " << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(OpaqueCells, APictureWithFewEmptyCornersHasNoInkSides) {
+    const Bitmap bitmap = Drawn(100, 100, [](Vec2 at) { return at.x > 3 || at.y > 3; });
+    EXPECT_TRUE(OpaqueCells(bitmap).InkSides().empty());
+}
+
+}  // namespace
