@@ -44,6 +44,10 @@ struct Bitmap {
     static constexpr size_t KPixelBytes = 4;
     static constexpr size_t KAlphaByte = 3;
 
+    static constexpr int64_t BytesOf(int64_t width, int64_t height) {
+        return width * height * static_cast<int64_t>(KPixelBytes);
+    }
+
     int width = 0;
     int height = 0;
     Pixels pixels;

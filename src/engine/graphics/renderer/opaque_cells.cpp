@@ -59,11 +59,14 @@ void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
     // In pixel edges, y down from the top, a pixel at x spans x to x + 1, and filtering reads it from a pixel further
     // on each side. For each of the directions, the most that the ink reaches along it: in a row only its first and its
     // last pixel with ink can.
-    std::array<Vec2, KInkDirections> directions;
-    for (size_t index = 0; index < directions.size(); ++index) {
-        const double angle = 2 * M_PI * static_cast<double>(index) / KInkDirections;
-        directions[index] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
-    }
+    static const std::array<Vec2, KInkDirections> directions = [] {
+        std::array<Vec2, KInkDirections> all;
+        for (size_t index = 0; index < all.size(); ++index) {
+            const double angle = 2 * M_PI * static_cast<double>(index) / KInkDirections;
+            all[index] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+        }
+        return all;
+    }();
     std::array<float, KInkDirections> reaches;
     reaches.fill(-INFINITY);
     bool hasAnyInk = false;

@@ -1,7 +1,5 @@
 #include "engine/graphics/renderer/sprite_cache.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -17,9 +15,6 @@ namespace {
 constexpr int KLargestAreaMadeNow = 200 * 200;
 // Such as a picture that fills the screen.
 constexpr int KLargeArea = 1024 * 1024;
-// A frame that takes in this much, as when a window opens, has freed about as much in the heaps of the workers that
-// made it, which the allocator would keep for them.
-constexpr int64_t KBytesTakenInToTrim = int64_t{4} << 20;
 // The longer side of the rough picture that stands in for large art when it is first seen.
 constexpr int KPreviewSide = 128;
 constexpr int KFramesToSettle = 3;
@@ -130,11 +125,12 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
             }
             order.raster->isOrdered = false;
             ++mRastersMade;
-            bytesTakenIn += int64_t{order.raster->size.x} * order.raster->size.y * Bitmap::KPixelBytes;
+            bytesTakenIn += Bitmap::BytesOf(order.raster->size.x, order.raster->size.y);
         });
         return true;
     });
-    if (bytesTakenIn >= KBytesTakenInToTrim) malloc_trim(0);
+    // The rasters taken in have freed about as much in the heaps of the workers that made them.
+    GiveBackFreedMemory(bytesTakenIn);
     ForgetUnused();
 }
 
@@ -162,7 +158,7 @@ int64_t SpriteCache::BytesOnOrder() const {
     int64_t bytes = 0;
     for (const Order& order : mOrders) {
         if (order.urgency != RasterWorkers::TUrgency::EAhead)
-            bytes += int64_t{order.raster->size.x} * order.raster->size.y * Bitmap::KPixelBytes;
+            bytes += Bitmap::BytesOf(order.raster->size.x, order.raster->size.y);
     }
     return bytes;
 }

@@ -17,7 +17,7 @@ namespace {
 // Large enough for most of a battle, whose scenery, models and effects are drawn in among each other, in a few draw
 // calls. A larger page would hold more pictures of screens left behind, which are only given up with the whole page.
 const glm::ivec2 KSharedPageSize{2048, 2048};
-const int64_t KSharedPageBytes = int64_t{KSharedPageSize.x} * KSharedPageSize.y * Bitmap::KPixelBytes;
+const int64_t KSharedPageBytes = Bitmap::BytesOf(KSharedPageSize.x, KSharedPageSize.y);
 // Making a page of that size takes about as long as the rest of the start, so the first one is small.
 const glm::ivec2 KFirstPageSize{1024, 1024};
 // Beyond the budget a shared page takes what the others have no room for, and is smaller, so that it costs less while
@@ -41,9 +41,6 @@ constexpr double KBusyShare = 0.25;
 constexpr int64_t KNeverStale = INT64_MAX;
 // A second.
 constexpr int64_t KFramesOfUnseenKind = 30;
-// A GL driver that draws on the processor keeps textures on the heap, which holds on to their memory once they are
-// destroyed; after giving up this much it is handed back.
-constexpr int64_t KBytesGivenUpToTrim = int64_t{4} << 20;
 
 int ShelfHeight(int pictureHeight) {
     return (pictureHeight + KShelfStep - 1) / KShelfStep * KShelfStep;
@@ -85,6 +82,11 @@ void Premultiply(std::span<uint8_t> pixels) {
 }
 
 }  // namespace
+
+void GiveBackFreedMemory(int64_t bytesFreed) {
+    constexpr int64_t KLeastBytes = int64_t{4} << 20;
+    if (bytesFreed >= KLeastBytes) malloc_trim(0);
+}
 
 TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind)
     : mTexture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
@@ -321,7 +323,8 @@ void TexturePages::GiveUpPagesOfFrame(bool mayMarkLeaving, int64_t bytesToCome) 
     GiveUpUnseenKinds();
     GiveUpIdlePages(mayMarkLeaving, bytesToCome);
     if (mPages.size() < pageCount) LetDriverFreePages();
-    if (bytes - Bytes() >= KBytesGivenUpToTrim) malloc_trim(0);
+    // A GL driver that draws on the processor keeps textures on the heap.
+    GiveBackFreedMemory(bytes - Bytes());
 }
 
 void TexturePages::GiveUpPagesNotDrawnLately(int64_t bytesToAdd, TPageKind kind) {
@@ -336,7 +339,7 @@ void TexturePages::GiveUpPagesNotDrawnLately(int64_t bytesToAdd, TPageKind kind)
                 stalest = page;
         }
         if (stalest == mPages.end()) break;
-        bytes -= (*stalest)->Area() * int64_t{Bitmap::KPixelBytes};
+        bytes -= (*stalest)->Bytes();
         mPages.erase(stalest);
         hasGivenUp = true;
     }
@@ -385,12 +388,12 @@ void TexturePages::GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome) {
         return std::pair(mayGo ? ShareInUse(*page) : 2, page->mLastFrame);
     };
     int64_t staying = bytesToCome;
-    for (const auto& page : mPages) staying += page->mIsLeaving ? 0 : page->Area() * int64_t{Bitmap::KPixelBytes};
+    for (const auto& page : mPages) staying += page->mIsLeaving ? 0 : page->Bytes();
     while (staying > mBudget && !mPages.empty()) {
         const auto idlest = std::ranges::min_element(mPages, {}, needOf);
         const double share = needOf(*idlest).first;
         if (share > (mayMarkLeaving ? KBusyShare : 0)) break;
-        staying -= (*idlest)->Area() * int64_t{Bitmap::KPixelBytes};
+        staying -= (*idlest)->Bytes();
         if (share == 0) {
             mPages.erase(idlest);
         } else {
@@ -509,7 +512,7 @@ Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind
                                     : isFirst    ? KFirstPageSize
                                     : isOverflow ? KOverflowPageSize
                                                  : KSharedPageSize;
-        GiveUpPagesNotDrawnLately(int64_t{pageSize.x} * pageSize.y * Bitmap::KPixelBytes, kind);
+        GiveUpPagesNotDrawnLately(Bitmap::BytesOf(pageSize.x, pageSize.y), kind);
         page = AddPage(pageSize, kind).get();
         place = page->Insert(prepared, mFrame);
     }
@@ -528,7 +531,7 @@ std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, Opaque
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
-    const int64_t pageBytes = isShared ? KSharedPageBytes : int64_t{ownPage.x} * ownPage.y * Bitmap::KPixelBytes;
+    const int64_t pageBytes = isShared ? KSharedPageBytes : Bitmap::BytesOf(ownPage.x, ownPage.y);
     if (Bytes() + pageBytes <= mBudget) return Add(prepared, std::move(cells), kind);
     if (!isShared) return std::nullopt;
     std::optional<TexturePage::Place> place;
@@ -552,7 +555,7 @@ bool TexturePages::HasPlaceWithinBudget(glm::ivec2 pictureSize, const TexturePag
     const glm::ivec2 size = pictureSize + 2 * KRim;
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
-    const int64_t pageBytes = isShared ? KSharedPageBytes : int64_t{ownPage.x} * ownPage.y * Bitmap::KPixelBytes;
+    const int64_t pageBytes = isShared ? KSharedPageBytes : Bitmap::BytesOf(ownPage.x, ownPage.y);
     if (Bytes() + pageBytes <= mBudget || (isShared && GivesWayToSmaller(size, leaving.mSize))) return true;
     return isShared && std::ranges::any_of(mPages, [&](const auto& page) {
                return IsSharedSize(page->mSize) && !page->mIsLeaving && page->HasRoomBeyondBudget(size, mFrame - 1);
@@ -578,14 +581,14 @@ const TexturePage& TexturePages::AnyPage() {
 bool TexturePages::HasRoomFor(glm::ivec2 size, TPageKind kind) const {
     const glm::ivec2 rimmed = size + 2 * KRim;
     const bool isShared = rimmed.x * rimmed.y <= KLargestSharedArea && !mNewestShared[IndexOf(kind)].expired();
-    const int64_t ownBytes = int64_t{rimmed.x} * (rimmed.y + 2 * KShelfStep) * Bitmap::KPixelBytes;
+    const int64_t ownBytes = Bitmap::BytesOf(rimmed.x, rimmed.y + 2 * KShelfStep);
     return isShared || Bytes() + ownBytes <= mBudget;
 }
 
 int64_t TexturePages::Bytes() const {
-    int64_t area = 0;
-    for (const auto& page : mPages) area += page->Area();
-    return area * static_cast<int64_t>(Bitmap::KPixelBytes);
+    int64_t bytes = 0;
+    for (const auto& page : mPages) bytes += page->Bytes();
+    return bytes;
 }
 
 }  // namespace Engine

@@ -111,6 +111,7 @@ private:
     bool HasRoomBeyondBudget(glm::ivec2 size, int64_t before) const;
     int Foot() const { return mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height; }
     int64_t Area() const { return int64_t{mSize.x} * mSize.y; }
+    int64_t Bytes() const { return Bitmap::BytesOf(mSize.x, mSize.y); }
 
     SDL_Texture* mTexture;
     glm::ivec2 mSize;
@@ -135,6 +136,11 @@ struct Tile {
     bool IsThere() const { return !claim.expired(); }
     bool IsStaying() const;
 };
+
+// The allocator keeps memory that is freed in the heap where that happened, as the raster workers' or that of a GL
+// driver that draws on the processor and keeps its textures there. After much has been freed at once, as when a window
+// opens or pages are given up, this hands it back.
+void GiveBackFreedMemory(int64_t bytesFreed);
 
 // Sprites and glyphs share a few large textures, so that most of a frame is one draw call. A large picture has a
 // texture to itself. Beyond a budget, pictures that were not drawn lately make room for new ones, one by one or with
