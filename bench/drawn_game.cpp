@@ -45,6 +45,17 @@ void DrawnGame::ReportFrames(THeadline headline, std::string_view what, int roun
            Compare(frame, replay, rounds, changeSides));
 }
 
+void DrawnGame::PlayFrames(int rounds, const std::function<void()>& betweenFrames,
+                           const std::function<void()>& lookAt) {
+    for (int round = 0; round < rounds; ++round) {
+        GetApplication().Step();
+        Draw();
+        lookAt();
+        GameDriver::BeforeFrame();
+        betweenFrames();
+    }
+}
+
 void DrawnGame::ReportDrawCalls() {
     Report(THeadline::EDrawCalls, "most draw calls of such a frame", mMostCalls);
 }

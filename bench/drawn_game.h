@@ -32,10 +32,13 @@ public:
         THeadline headline, std::string_view what, int rounds, const std::function<void()>& betweenFrames = [] {});
     void ReportDrawCalls();
     void ReportFillLayers(THeadline headline, std::string_view what);
+    // The same frames untimed, each drawn and then looked at.
+    void PlayFrames(int rounds, const std::function<void()>& betweenFrames, const std::function<void()>& lookAt);
+
+    Engine::Renderer& GetRenderer();
 
 protected:
     void BeforeFrame() override;
-    Engine::Renderer& GetRenderer();
 
 private:
     bool mKeepsArtCurrent = false;

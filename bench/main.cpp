@@ -1,10 +1,12 @@
-// Measures the engine and the game on the offscreen GL driver at 1080 x 1920. --benchmark_filter=NAME picks some.
+// Measures the engine and the game on the offscreen GL driver at 1080 x 1920. --benchmark_filter=NAME picks some;
+// --fill-census instead tells where the pixels that a battle frame blends go.
 
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
 
 #include "engine/resources/resource_files.h"
+#include "fill_census.h"
 #include "measure.h"
 #include "support/temp_folder.h"
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) try {
     setenv("XDG_DATA_HOME", dataFolder.Path().c_str(), 1);
     setenv("TMPDIR", dataFolder.Path().c_str(), 1);
 
+    if (argc == 2 && argv[1] == Bench::KFillCensusOption) return Bench::PrintCascadeFillCensus();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     SilentReporter reporter;

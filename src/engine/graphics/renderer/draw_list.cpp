@@ -70,6 +70,7 @@ void DrawList::Clear(float windowArea) {
     mLargestOpaqueBlended = windowArea * KLargestShareOpaqueBlended;
     mShapes.clear();
     mCalls.clear();
+    mNotes.clear();
     std::ranges::fill(mTopCalls, 0);
     mBlendedPixels = 0;
     mCallsSaved = 0;
@@ -116,6 +117,7 @@ void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex
     }
     shape.indexCount = static_cast<int>(call.indices.size()) - shape.firstIndex;
     mShapes.push_back(shape);
+    if (mKeepsNotes) mNotes.push_back({mDrawer, &page, blend, shape.isBlended, isOpaque, false, converted});
 }
 
 std::vector<bool> DrawList::CoveredShapes() const {
@@ -143,6 +145,7 @@ void DrawList::Finish() {
     mBlendedPixels = 0;
     for (size_t index = 0; index < mShapes.size(); ++index) {
         const Shape& shape = mShapes[index];
+        if (index < mNotes.size()) mNotes[index].isCovered = isCovered[index];
         if (isCovered[index]) continue;
         std::vector<int>& indices = mCalls[shape.call].indices;
         const auto first = indices.begin() + shape.firstIndex;

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/graphics/renderer/texture_pages.h"
 
 namespace Engine {
+
+class Node;
 
 // The triangles of one frame, gathered into as few draw calls as their order allows: a polygon joins an
 // earlier call of its page unless a call after that one has drawn near it. What an opaque rectangle in front covers
@@ -26,6 +29,21 @@ public:
         // Also those of covered polygons, which no index names.
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+    };
+    // What the polygons that are added next are drawn for.
+    struct Drawer {
+        const Node* node = nullptr;
+        std::string_view art;  // The sprite's name, or what stands for one, such as glyphs.
+    };
+    // A polygon as it was drawn, for telling where a frame's fill goes.
+    struct Note {
+        Drawer drawer;
+        const TexturePage* page;
+        TBlend blend;
+        bool isBlended;
+        bool isOpaque;   // Given as opaque, though it may be blended.
+        bool isCovered;  // And so left out.
+        std::vector<SDL_Vertex> corners;
     };
 
     // Whether a renderer can blend premultiplied colours; the software renderer cannot. Without a renderer, whether
@@ -47,6 +65,11 @@ public:
     void Submit(SDL_Renderer* renderer) const;
 
     const std::vector<Call>& Calls() const { return mCalls; }
+    void SetDrawer(Drawer drawer) { mDrawer = drawer; }
+    // From the next Clear on, each polygon is noted as it is added, in the order of drawing, and Finish tells which it
+    // left out. Off by default, since it costs a copy of each polygon.
+    void KeepNotes(bool keepsNotes) { mKeepsNotes = keepsNotes; }
+    const std::vector<Note>& Notes() const { return mNotes; }
     // The window pixels that the calls blend into what lies beneath, counted once for each polygon that covers them.
     double BlendedPixels() const { return mBlendedPixels; }
 
@@ -93,6 +116,9 @@ private:
     // The page and the number of calls when the last of them was blended.
     std::pair<const TexturePage*, size_t> mLastSaved;
     // For each cell of the window, row by row, the latest call that draws there.
+    Drawer mDrawer;
+    bool mKeepsNotes = false;
+    std::vector<Note> mNotes;
     std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
 };
 

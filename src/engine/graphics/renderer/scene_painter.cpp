@@ -197,7 +197,7 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     if (!paint.sprite) {
         const TexturePage* current = mResources.drawList.CurrentPage();
         const TexturePage& page = current ? *current : mResources.pages.AnyPage();
-        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend, nullptr, true};
+        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend, nullptr, true, "plain colour"};
     }
 
     float distance = 1;
@@ -225,7 +225,8 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     }
     const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
     Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest, mNode, kind);
-    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque})
+    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque, false,
+                                     paint.sprite->Name()})
                 : std::nullopt;
 }
 
@@ -250,7 +251,7 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
         const Vec2 shift = mViewport.ToScreen(glm::round(mViewport.ToWindow(pen))) - Vec2(pen);
         for (Vertex& corner : quad) corner.position += Vec3(shift, 0);
     }
-    const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha};
+    const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha, nullptr, false, "glyphs"};
     Divide(quad, 0, [&](const Quad& piece) { Emit(fill, piece, false); });
 }
 
@@ -344,6 +345,7 @@ void ScenePainter::Divide(const Quad& projected, int depth, const Take& take) co
 }
 
 void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) {
+    mResources.drawList.SetDrawer({mNode, fill.art});
     const auto addToDrawList = [&](std::span<Vertex> corners) {
         for (Vertex& corner : corners) {
             corner.position = Vec3(mViewport.ToWindow(OnScreen(corner.position)), 0);

@@ -74,6 +74,7 @@ private:
         // Of the tile, or none for a plain colour; a glyph is never opaque.
         const OpaqueCells* opaque = nullptr;
         bool isPlain = false;
+        std::string_view art;  // What the draw list notes it as.
     };
 
     Space SpaceOf(const Mat4& toWorld) const;
