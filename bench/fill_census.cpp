@@ -217,8 +217,8 @@ std::string FillCensus::Table(double screenPixels, size_t mostRows) const {
         return fmt::format(
             "{:<22} {:<28} {:<22} {:>5} {:>7.3f} {:>7.3f} {:>7.3f} {:>7.3f} {:>7.3f} {:>7.3f} {:>7.3f} {:>7.3f}\n",
             row.kind.substr(0, 22), row.art.substr(0, 28), row.node.substr(0, 22), row.polygons, share(row.blended),
-            share(row.opaque), share(row.opaqueGiven), share(row.faded), share(row.partial), share(row.empty), share(row.added),
-            share(row.hidden));
+            share(row.opaque), share(row.opaqueGiven), share(row.faded), share(row.partial), share(row.empty),
+            share(row.added), share(row.hidden));
     };
     std::string table =
         fmt::format("{:<22} {:<28} {:<22} {:>5} {:>7} {:>7} {:>7} {:>7} {:>7} {:>7} {:>7} {:>7}\n", "kind", "art",
