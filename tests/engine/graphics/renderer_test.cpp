@@ -235,7 +235,12 @@ TEST_P(RendererTest, ASmallOpaquePictureJoinsTheBlendedCallAroundIt) {
 }
 
 TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
-    const auto addFaded = [this](Vec3 position) { AddSprite(position, {100, 100}, mSprite)->SetAlpha(0.5f); };
+    GetRenderer().Resources().drawList.KeepNotes(true);
+    std::vector<Ref<Image>> faded;
+    const auto addFaded = [&](Vec3 position) {
+        faded.push_back(AddSprite(position, {100, 100}, mSprite));
+        faded.back()->SetAlpha(0.5f);
+    };
     addFaded({0, 100, 0});  // Wholly under the cover.
     addFaded({0, 250, 0});  // Half under it.
     AddSprite({0, 100, 0}, {400, 300}, mSprite);
@@ -256,6 +261,21 @@ TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
     // The three faded pictures that are kept, at half their size in the window.
     constexpr double KKeptPixels = 3 * 50 * 50;
     EXPECT_NEAR(GetRenderer().Resources().drawList.BlendedPixels(), KKeptPixels, 1);
+
+    // Noted as drawn, each for its node and art, the one left out too.
+    const std::vector<Engine::DrawList::Note>& notes = GetRenderer().Resources().drawList.Notes();
+    const auto notesOf = [&](const Ref<Image>& image) {
+        return std::ranges::count_if(notes, [&](const auto& note) { return note.drawer.node == &image->GetNode(); });
+    };
+    for (const Ref<Image>& image : faded) EXPECT_EQ(notesOf(image), 1);
+    std::vector<const Engine::DrawList::Note*> covered;
+    for (const auto& note : notes) {
+        if (note.isCovered) covered.push_back(&note);
+    }
+    ASSERT_EQ(covered.size(), 1);
+    EXPECT_EQ(covered.front()->drawer.node, &faded.front()->GetNode());
+    EXPECT_EQ(covered.front()->drawer.art, "halves");
+    EXPECT_TRUE(covered.front()->isBlended);
 }
 
 TEST_P(RendererTest, TheEmptyMiddleOfAFrameIsLeftOut) {
