@@ -72,41 +72,4 @@ TEST(OpaqueCells, APictureWithFewEmptyCornersHasNoInkSides) {
     EXPECT_TRUE(OpaqueCells(bitmap).InkSides().empty());
 }
 
-// The opaque middle holds only opaque pixels, and most of what an upright rectangle can hold of a disc or a
-// rounded square; a picture with nothing opaque has none.
-TEST(OpaqueCells, TheOpaqueMiddleIsALargeUprightPartThatIsAllOpaque) {
-    constexpr int KSide = 160;
-    const Vec2 middle(KSide / 2.0f);
-    struct Case {
-        const char* what;
-        std::function<bool(Vec2)> isInk;
-        float leastShare;  // Of the picture, in the middle.
-    };
-    const auto rounded = [&](Vec2 at) {
-        const Vec2 beyond = glm::max(glm::abs(at - middle) - Vec2(KSide / 2.0f - 20), Vec2(0));
-        return glm::length(beyond) <= 20;
-    };
-    const Case cases[] = {
-        {"a disc", [&](Vec2 at) { return glm::distance(at, middle) <= KSide / 2.0f; }, 0.35f},
-        {"a rounded square", rounded, 0.6f},
-    };
-    for (const Case& test : cases) {
-        const Bitmap bitmap = Drawn(KSide, KSide, test.isInk);
-        const std::optional<Rect> found = OpaqueCells(bitmap).OpaqueMiddle();
-        ASSERT_TRUE(found) << test.what;
-        EXPECT_GE(found->Width() * found->Height(), test.leastShare) << test.what;
-        // In pixels, y down from the top.
-        const glm::ivec2 low(glm::round(Vec2(found->min.x, 1 - found->max.y) * float{KSide}));
-        const glm::ivec2 high(glm::round(Vec2(found->max.x, 1 - found->min.y) * float{KSide}));
-        for (int y = low.y; y < high.y; ++y) {
-            for (int x = low.x; x < high.x; ++x)
-                ASSERT_TRUE(test.isInk(Vec2(x, y) + 0.5f)) << test.what << " at " << x << " " << y;
-        }
-    }
-    Bitmap faint = Drawn(KSide, KSide, [](Vec2) { return true; });
-    for (size_t alpha = Bitmap::KAlphaByte; alpha < faint.pixels.size(); alpha += Bitmap::KPixelBytes)
-        faint.pixels[alpha] = 128;
-    EXPECT_FALSE(OpaqueCells(faint).OpaqueMiddle());
-}
-
 }  // namespace

@@ -321,40 +321,6 @@ TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) 
     }
 }
 
-// A large picture drawn unfaded draws its opaque middle without blending, in whole cells of the draw list, which then
-// tells it apart from the rims around it.
-TEST_P(RendererTest, TheOpaqueMiddleOfALargePictureIsNotBlendedAndItLooksTheSame) {
-    AddSprite(Vec3(0), {1000, 1600}, mSprite);
-    AddSprite({-100, 200, 0}, {600, 600}, std::make_shared<DiscSprite>());
-    Engine::DrawList& drawList = GetRenderer().Resources().drawList;
-    drawList.KeepNotes(true);
-    const Bitmap split = mApplication.Capture();
-    const double splitPixels = drawList.BlendedPixels();
-    std::vector<Engine::DrawList::Note> middles;
-    std::ranges::copy_if(drawList.Notes(), std::back_inserter(middles),
-                         [](const auto& note) { return note.drawer.art == "disc" && !note.isBlended; });
-    GetRenderer().Resources().skipsHiddenFill = false;
-    const Bitmap whole = mApplication.Capture();
-
-    EXPECT_LE(LargestDifference(split, whole), 1);
-    if (GetRenderer().Resources().isSoftware) {
-        EXPECT_TRUE(middles.empty());
-        return;
-    }
-    ASSERT_EQ(middles.size(), 1);
-    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const SDL_Vertex& corner : middles.front().corners) {
-        box = {glm::min(box.min, Vec2(corner.position.x, corner.position.y)),
-               glm::max(box.max, Vec2(corner.position.x, corner.position.y))};
-    }
-    EXPECT_EQ(glm::mod(box.min, Vec2(Engine::DrawList::KCellPixels)), Vec2(0));
-    EXPECT_EQ(glm::mod(box.max, Vec2(Engine::DrawList::KCellPixels)), Vec2(0));
-    // The disc is 300 pixels wide in the window; the polygon of sixteen sides around it holds less than 82 % of its
-    // square, and the middle at least 96 x 96 pixels of that.
-    EXPECT_GE(box.Width() * box.Height(), 96 * 96);
-    EXPECT_LT(splitPixels, 300.0 * 300 * 0.82 - box.Width() * box.Height());
-}
-
 // The order of drawing is kept between frames, so each change must show in the very next one.
 TEST_P(RendererTest, TheNextFrameFollowsChangesToTheTree) {
     AddSprite(Vec3(0), {200, 200}, mSprite);

@@ -93,7 +93,7 @@ SDL_BlendMode DrawList::BlendModeOf(TBlend blend, bool isOpaque) const {
     return blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque, bool isPart) {
+void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque) {
     if (corners.size() < 3) return;
     Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
     std::vector<SDL_Vertex>& converted = mConverted;
@@ -105,7 +105,6 @@ void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex
             {{place.x, place.y}, ToBytes(corner.color, blend), {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
     }
     Shape shape{box, 0, 0, 0, static_cast<float>(Area(converted)), isOpaque, isOpaque && IsUpright(converted, box)};
-    shape.isPart = isPart;
     const SDL_BlendMode mode = BlendModeOf(blend, isOpaque);
     Call& call = CallFor(page, mode, shape);
     const int start = static_cast<int>(call.vertices.size());
@@ -160,45 +159,20 @@ void DrawList::Finish() {
     mBlendsOpaque = mCalls.size() + mCallsSaved > KMostCallsForOpaque;
 }
 
-std::pair<glm::ivec2, glm::ivec2> DrawList::CellsOf(const Rect& box) const {
+DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {
     const auto cellOf = [](Vec2 pixel) {
         const Vec2 share(UnitRange(pixel.x / KCellPixels / (KCellsPerSide - 1)),
                          UnitRange(pixel.y / KCellPixels / (KCellsPerSide - 1)));
         return glm::ivec2(share * float{KCellsPerSide - 1});
     };
-    // GL fills the pixels whose middles lie inside, so an edge on the line between two cells draws in the first only;
-    // the software renderer may fill a pixel further.
-    constexpr float KInside = 1.0f / 64;
-    const glm::ivec2 low = cellOf(box.min);
-    return {low, glm::max(low, cellOf(mPremultiplies ? box.max - KInside : box.max))};
-}
-
-int DrawList::LatestCallIn(const std::pair<glm::ivec2, glm::ivec2>& cells) const {
-    const auto [low, high] = cells;
-    int latest = 0;
-    for (int row = low.y; row <= high.y; ++row) {
-        latest = std::max(
-            latest, std::ranges::max(std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1)));
-    }
-    return latest;
-}
-
-bool DrawList::TakesOpaquePart(const TexturePage& page, const Rect& box) const {
-    const int lowest = LatestCallIn(CellsOf(box));
-    for (int index = lowest; index < std::ssize(mCalls); ++index) {
-        if (mCalls[index].page == &page && mCalls[index].blendMode == SDL_BLENDMODE_NONE) return true;
-    }
-    return !mBlendsOpaque && mCalls.size() < KMostCallsForParts;
-}
-
-DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {
-    const auto cells = CellsOf(shape.box);
-    const auto [low, high] = cells;
+    const glm::ivec2 low = cellOf(shape.box.min);
+    const glm::ivec2 high = cellOf(shape.box.max);
     const auto cellsOfRow = [&](int row) {
         return std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1);
     };
 
-    const int lowest = LatestCallIn(cells);
+    int lowest = 0;
+    for (int row = low.y; row <= high.y; ++row) lowest = std::max(lowest, std::ranges::max(cellsOfRow(row)));
     const auto joinable = [&](SDL_BlendMode wanted) {
         int index = lowest;
         while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != wanted))
@@ -210,7 +184,7 @@ DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, S
     // Blending what is opaque looks the same, and for a small polygon, or in a frame of many calls, costs less than a
     // call of its own.
     const bool isSmall = shape.area <= mLargestOpaqueBlended;
-    if (index == std::ssize(mCalls) && shape.isOpaque && !shape.isPart && (isSmall || mBlendsOpaque)) {
+    if (index == std::ssize(mCalls) && shape.isOpaque && (isSmall || mBlendsOpaque)) {
         const SDL_BlendMode blended = BlendModeOf(TBlend::EAlpha, false);
         if (const int other = joinable(blended); other < std::ssize(mCalls)) {
             index = other;

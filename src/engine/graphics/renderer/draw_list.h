@@ -56,14 +56,7 @@ public:
     void Clear(float windowArea = 0);
     // A convex polygon in window pixels, with the page's texture coordinates. An opaque one replaces what lies beneath
     // instead of blending into it.
-    // A part of a larger picture that the draw list said it takes without blending goes into a call that draws so.
-    void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque = false,
-             bool isPart = false);
-    // Whether an opaque part of a larger picture, in that box, can be drawn without blending: in a call of its page
-    // that draws so and that it may join, or in a new one in a frame of few calls.
-    bool TakesOpaquePart(const TexturePage& page, const Rect& box) const;
-    // Where a polygon lies, in cells of this many window pixels, tells which earlier calls it may join.
-    static constexpr int KCellPixels = 16;
+    void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque = false);
     // The page of the latest call, if any.
     const TexturePage* CurrentPage() const { return mCalls.empty() ? nullptr : mCalls.back().page; }
     // Leaves out the polygons added since Clear that are covered, which Calls and BlendedPixels then tell.
@@ -81,6 +74,7 @@ public:
     double BlendedPixels() const { return mBlendedPixels; }
 
 private:
+    static constexpr int KCellPixels = 16;
     // What lies beyond counts as lying in the last row or column.
     static constexpr int KCellsPerSide = 160;
     // Smaller opaque rectangles would rarely cover anything whole.
@@ -91,8 +85,6 @@ private:
     static constexpr size_t KMostCallsForOpaque = 39;
     // A call costs more than blending this share of the window's pixels.
     static constexpr float KLargestShareOpaqueBlended = 1.0f / 128;
-    // Parts of pictures may begin a call of their own in a frame of fewer calls than this.
-    static constexpr size_t KMostCallsForParts = 32;
 
     // What Finish needs of a polygon, which lies in a call already.
     struct Shape {
@@ -103,7 +95,6 @@ private:
         float area;
         bool isOpaque;
         bool isUpright;  // A rectangle with its sides along the window's.
-        bool isPart = false;
         bool isBlended = true;
     };
 
@@ -113,10 +104,6 @@ private:
     std::vector<bool> CoveredShapes() const;
     // Also tells the shape its call, and whether it is blended there.
     Call& CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape);
-    // The cells that a box reaches, the first and the last.
-    std::pair<glm::ivec2, glm::ivec2> CellsOf(const Rect& box) const;
-    // The latest call that draws in any of those cells.
-    int LatestCallIn(const std::pair<glm::ivec2, glm::ivec2>& cells) const;
 
     bool mPremultiplies;
     std::vector<Shape> mShapes;

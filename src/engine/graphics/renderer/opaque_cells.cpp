@@ -48,46 +48,6 @@ OpaqueCells::OpaqueCells(const Bitmap& bitmap)
         }
     }
     if (!mCells.all()) FindInkSides(bitmap);
-    if (mCells.any() && !mCells.all()) FindMiddle();
-}
-
-// Of each band of rows, the longest run of columns that are opaque in all of them.
-void OpaqueCells::FindMiddle() {
-    const glm::ivec2 cells = (mPixels + mCellPixels - 1) / mCellPixels;
-    int bestArea = 0;
-    glm::ivec2 low(0);
-    glm::ivec2 high(0);
-    for (int top = 0; top < cells.y; ++top) {
-        std::bitset<KCellsPerSide> columns;
-        columns.set();
-        for (int bottom = top; bottom < cells.y; ++bottom) {
-            for (int column = 0; column < cells.x; ++column) {
-                if (!mCells.test(bottom * KCellsPerSide + column)) columns.reset(column);
-            }
-            for (int first = 0; first < cells.x;) {
-                if (!columns.test(first)) {
-                    ++first;
-                    continue;
-                }
-                int end = first;
-                while (end < cells.x && columns.test(end)) ++end;
-                const glm::ivec2 size =
-                    glm::min(glm::ivec2(end, bottom + 1) * mCellPixels, mPixels) - glm::ivec2(first, top) * mCellPixels;
-                if (size.x * size.y > bestArea) {
-                    bestArea = size.x * size.y;
-                    low = {first, top};
-                    high = {end, bottom + 1};
-                }
-                first = end;
-            }
-        }
-    }
-    if (bestArea == 0) return;
-    const Vec2 pixels(mPixels);
-    const Vec2 from = Vec2(low * mCellPixels) / pixels;
-    const Vec2 to = Vec2(glm::min(high * mCellPixels, mPixels)) / pixels;
-    // Rows count from the top, shares from the bottom.
-    mMiddle = Rect{{from.x, 1 - to.y}, {to.x, 1 - from.y}};
 }
 
 void OpaqueCells::FindInkSides(const Bitmap& bitmap) {

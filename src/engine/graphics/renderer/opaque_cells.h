@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bitset>
-#include <optional>
 #include <span>
 
 #include "engine/art/bitmap.h"
@@ -37,9 +36,6 @@ public:
     // the rim that filtering reads; beyond any of them drawing changes nothing. Only those that cut off a part of the
     // picture, and none where together they would cut off little of it, as of most pictures that have no empty corners.
     std::span<const Side> InkSides() const { return std::span(mInkSides).first(mInkSideCount); }
-    // The largest upright part, in shares of the picture from its lower left, made of cells that are all opaque; none
-    // where there is no such cell. Its rim may let something through where filtering mixes in what lies beyond it.
-    std::optional<Rect> OpaqueMiddle() const { return mMiddle; }
 
 private:
     static constexpr int KCellsPerSide = 16;
@@ -52,13 +48,11 @@ private:
 
     bool AreAllSet(const Cells& cells, const Rect& part) const;
     void FindInkSides(const Bitmap& bitmap);
-    void FindMiddle();
 
     Cells mCells;
     Cells mEmptyCells;
     std::array<Side, KInkDirections> mInkSides{};
     size_t mInkSideCount = 0;
-    std::optional<Rect> mMiddle;
 };
 
 }  // namespace Engine

@@ -32,8 +32,6 @@ constexpr int KDeepestDivision = 7;
 // Smaller polygons, in window pixels, are drawn whole: cutting off their empty parts saves little fill, and the thin
 // triangles that cuts leave in a small picture can shift its edges by a shade.
 constexpr float KSmallestTrimmed = 96 * 96;
-// An opaque middle of fewer window pixels saves less fill than its parts cost to gather.
-constexpr float KSmallestMiddle = 96 * 96;
 
 // Where a polygon maps its picture onto the window in one affine way, so that any of its triangles maps it alike: the
 // opposite corners of a parallelogram add up to the same place, texture coordinates and colour.
@@ -367,78 +365,13 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) 
     addToDrawList(polygon.Corners());
 }
 
-// A large picture drawn unfaded that holds an opaque middle: the middle, shrunk to whole cells of the draw list, which
-// then tells it apart from the rims around it, is drawn without blending where the draw list can take it so, and the
-// rims as before.
 void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque) {
-    const std::optional<Rect> middle = fill.opaque ? fill.opaque->OpaqueMiddle() : std::nullopt;
-    const bool isUnfaded = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a >= 1; });
-    const bool isLarge = AreaOf(corners) >= KSmallestTrimmed;
-    if (!middle || isOpaque || !isLarge || !isUnfaded || fill.blend != TBlend::EAlpha || mResources.isSoftware ||
-        !mResources.skipsHiddenFill || !IsAffine(corners)) {
-        return AddTrimmed(fill, corners, isOpaque, isLarge);
-    }
-    const Vec2 size = fill.uv.Size();
-    const Vec2 from = fill.uv.min + size * middle->min;
-    const Vec2 to = fill.uv.min + size * middle->max;
-    const Rect onPage{glm::min(from, to), glm::max(from, to)};
-    Polygon shown(corners);
-    shown.CutWhere([&](const Vertex& corner) { return corner.uv.x - onPage.min.x; });
-    shown.CutWhere([&](const Vertex& corner) { return onPage.max.x - corner.uv.x; });
-    shown.CutWhere([&](const Vertex& corner) { return corner.uv.y - onPage.min.y; });
-    shown.CutWhere([&](const Vertex& corner) { return onPage.max.y - corner.uv.y; });
-    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vertex& corner : shown.Corners()) {
-        box = {glm::min(box.min, Vec2(corner.position)), glm::max(box.max, Vec2(corner.position))};
-    }
-    constexpr float KCell = DrawList::KCellPixels;
-    // Filtering mixes in the pixels around the middle's rim.
-    constexpr float KRim = 2;
-    const Rect part{glm::ceil((box.min + KRim) / KCell) * KCell, glm::floor((box.max - KRim) / KCell) * KCell};
-    const auto cutTo = [&](Polygon& polygon, const Rect& rect) {
-        polygon.CutWhere([&](const Vertex& corner) { return corner.position.x - rect.min.x; });
-        polygon.CutWhere([&](const Vertex& corner) { return rect.max.x - corner.position.x; });
-        polygon.CutWhere([&](const Vertex& corner) { return corner.position.y - rect.min.y; });
-        polygon.CutWhere([&](const Vertex& corner) { return rect.max.y - corner.position.y; });
-    };
-    const bool isWorthIt = shown.Corners().size() >= 3 &&
-                           glm::all(glm::greaterThanEqual(part.Size(), Vec2(2 * KCell))) &&
-                           part.Width() * part.Height() >= KSmallestMiddle;
-    if (!isWorthIt) return AddTrimmed(fill, corners, isOpaque, isLarge);
-    Polygon inner(corners);
-    cutTo(inner, part);
-    // Checked again, since the pixels that filtering reads were not.
-    Rect shares{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vertex& corner : inner.Corners()) {
-        const Vec2 share = (corner.uv - fill.uv.min) / size;
-        shares = {glm::min(shares.min, share), glm::max(shares.max, share)};
-    }
-    DrawList& drawList = mResources.drawList;
-    if (inner.Corners().size() < 3 || !fill.opaque->IsOpaque(shares) || !drawList.TakesOpaquePart(*fill.page, part)) {
-        return AddTrimmed(fill, corners, isOpaque, isLarge);
-    }
-    drawList.Add(*fill.page, fill.blend, inner.Corners(), true, true);
-    constexpr float KFar = 1 << 20;
-    const std::array<Rect, 4> rims{{
-        {{-KFar, -KFar}, {KFar, part.min.y}},
-        {{-KFar, part.max.y}, {KFar, KFar}},
-        {{-KFar, part.min.y}, {part.min.x, part.max.y}},
-        {{part.max.x, part.min.y}, {KFar, part.max.y}},
-    }};
-    for (const Rect& rim : rims) {
-        Polygon piece(corners);
-        cutTo(piece, rim);
-        if (piece.Corners().size() >= 3) AddTrimmed(fill, piece.Corners(), false, true);
-    }
-}
-
-void ScenePainter::AddTrimmed(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, bool isLarge) {
     DrawList& drawList = mResources.drawList;
     // The software renderer's rounded corners would map the picture a little differently once cut.
     const bool mayCut = fill.opaque && !mResources.isSoftware && mResources.skipsHiddenFill;
     const std::span<const OpaqueCells::Side> sides =
         mayCut ? fill.opaque->InkSides() : std::span<const OpaqueCells::Side>();
-    if (sides.empty() || !isLarge) {
+    if (sides.empty() || AreaOf(corners) < KSmallestTrimmed) {
         return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     }
 

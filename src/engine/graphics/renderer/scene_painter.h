@@ -97,8 +97,6 @@ private:
     // Adds a polygon in window pixels, with texture coordinates on its page, less the parts where its picture has no
     // ink at all.
     void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque);
-    // Cut to the sides of its picture's ink, where it is large: a part of a large polygon counts as large.
-    void AddTrimmed(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, bool isLarge);
 
     RenderResources& mResources;
     const Viewport& mViewport;
