@@ -1,6 +1,5 @@
 #include "fill_census.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "endless_cascade.h"
+#include "engine/core/type_name.h"
 #include "engine/graphics/graphic.h"
 
 namespace Bench {
@@ -67,12 +66,7 @@ std::string KindOf(const Engine::Node* node) {
     if (!node) return "overlay";
     const Engine::Graphic* graphic = node->FindComponent<Engine::Graphic>();
     if (!graphic) return "?";
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(*graphic).name(), nullptr, nullptr, &status), &std::free);
-    std::string kind = status == 0 && name ? name.get() : typeid(*graphic).name();
-    if (const size_t colons = kind.rfind("::"); colons != std::string::npos) kind.erase(0, colons + 2);
-    return kind;
+    return Engine::TypeName(typeid(*graphic));
 }
 
 // What one pixel of a polygon shows.
