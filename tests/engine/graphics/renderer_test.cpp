@@ -584,6 +584,43 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     EXPECT_TRUE(renderer.HasUnpresentedFrame());
 }
 
+// A small picture that appears in a frame that is shown is made at once, on the main thread; one that appears with a
+// window whose art is missing, in a frame that is kept back, is left to the workers, which make it while the window
+// waits.
+TEST_P(RendererTest, ASmallPictureIsMadeAtOnceUnlessTheFrameIsKeptBack) {
+    AddSprite(Vec3(0), {400, 400}, mSprite);
+    mApplication.Capture();
+    Engine::Renderer& renderer = GetRenderer();
+    Engine::SpriteCache& sprites = renderer.Resources().sprites;
+    renderer.NotePresented();
+
+    const auto appearing = std::make_shared<HalvedSprite>();
+    AddSprite({300, 300, 0}, {100, 100}, appearing);
+    renderer.DrawFrame();
+    EXPECT_EQ(appearing->count, 1);
+    EXPECT_EQ(appearing->lastThread.load(), std::this_thread::get_id());
+    EXPECT_TRUE(renderer.HasUnpresentedFrame());
+    renderer.NotePresented();
+
+    const auto opening = std::make_shared<HalvedSprite>();
+    opening->stallsFromWidth = 500;
+    AddSprite({0, 600, 0}, {1080, 600}, opening);
+    const auto withIt = std::make_shared<HalvedSprite>();
+    AddSprite({-300, 600, 0}, {100, 100}, withIt);
+    const int64_t made = sprites.RastersMade();
+    renderer.DrawFrame();
+    EXPECT_FALSE(renderer.HasUnpresentedFrame());
+    EXPECT_EQ(sprites.RastersMade(), made);
+    opening->stallsFromWidth = INT_MAX;
+    opening->release.release();
+    sprites.WaitForWorkers();
+    EXPECT_EQ(withIt->count, 1);
+    EXPECT_NE(withIt->lastThread.load(), std::this_thread::get_id());
+    renderer.DrawFrame();
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
+    EXPECT_TRUE(renderer.HasUnpresentedFrame());
+}
+
 // As a window that opens with much art: where taking it in gives up a page, here the small first one, its pictures are
 // drawn from it until a worker has made them again, rather than all made again in the frame that shows the window.
 TEST_P(RendererTest, AFrameThatShowsAWindowMovesThePicturesOfAPageGivenUpOnAWorker) {
@@ -965,6 +1002,43 @@ TEST_P(RendererTest, APageGivenUpWhileNoFrameIsDrawnGivesItsMemoryBack) {
     pages.BeginFrame();
     EXPECT_FALSE(tile.IsThere());
     EXPECT_LT(heapBytes(), withPage - KBitmapBytes / 2);
+}
+
+// Making a texture takes a GL driver that draws on the processor long, so one that a page gave up serves the next
+// page of its size, as when a window that opens takes the place of the last; its old pixels never show.
+TEST_P(RendererTest, APageOfTheSameSizeTakesOverTheTextureOfOneGivenUp) {
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    SDL_Renderer* target = GetRenderer().Target();
+    // Too large to share a page, and a budget for one of them.
+    constexpr int KSide = 1200;
+    constexpr int64_t KBitmapBytes = int64_t{KSide} * KSide * Bitmap::KPixelBytes;
+    pages.SetBudget(KBitmapBytes * 3 / 2);
+    const auto pictureOf = [&](uint8_t red) {
+        Engine::Pixels pixels(KBitmapBytes, UINT8_MAX);
+        for (size_t pixel = 0; pixel < pixels.size(); pixel += Bitmap::KPixelBytes) pixels[pixel + 1] = red;
+        return Bitmap{KSide, KSide, std::move(pixels)};
+    };
+    pages.BeginFrame();
+    Engine::Tile first = pages.Add(pictureOf(UINT8_MAX));
+    SDL_Texture* const texture = pages.Use(first).Texture();
+    for (int frame = 0; frame < 3; ++frame) pages.BeginFrame();
+
+    Engine::Tile second = pages.Add(pictureOf(0));
+    EXPECT_FALSE(first.IsThere());
+    ASSERT_EQ(pages.Use(second).Texture(), texture);
+    const SDL_Color white{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
+    const Engine::Rect uv = second.uv;
+    const std::array<SDL_Vertex, 4> corners{{{{0, 0}, white, {uv.min.x, uv.max.y}},
+                                             {{100, 0}, white, {uv.max.x, uv.max.y}},
+                                             {{100, 100}, white, {uv.max.x, uv.min.y}},
+                                             {{0, 100}, white, {uv.min.x, uv.min.y}}}};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target, texture, corners.data(), 4, indices.data(), 6);
+    std::array<uint8_t, 4> pixel{};
+    const SDL_Rect middle{50, 50, 1, 1};
+    SDL_RenderReadPixels(target, &middle, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof pixel);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(pixel[0], UINT8_MAX);
 }
 
 TEST_P(RendererTest, LargePicturesBeyondTheBudgetSettleRatherThanPushEachOtherOut) {

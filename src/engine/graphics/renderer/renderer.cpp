@@ -148,6 +148,10 @@ void Renderer::Gather(bool isExact) {
     // The last frame was kept back for it.
     const bool isArtAwaited = mFramesHeld > 0;
     mResources.sprites.AwaitArt(isArtAwaited);
+    const SDL_Rect screen = ToSdlRect(viewport.rect);
+    const int64_t areaToHold =
+        (int64_t{screen.w} * screen.h + KShareOfWindowMissingToHold - 1) / KShareOfWindowMissingToHold;
+    mResources.sprites.SetAreaMissingToHold(MayHold() ? std::optional(areaToHold) : std::nullopt);
     mResources.glyphs.BeginFrame(isArtAwaited);
     Paint(mResources, viewport);
     mResources.pages.EndFrame(mResources.sprites.BytesOnOrder());
@@ -178,7 +182,7 @@ void Renderer::Submit() {
     const SpriteCache& sprites = mResources.sprites;
     const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
     const bool missesMuch = sprites.MissingAreaOfFrame() * KShareOfWindowMissingToHold >= int64_t{screen.w} * screen.h;
-    if (missesMuch && mIsPictureWhole && mFramesHeld < KMostFramesHeld) {
+    if (missesMuch && MayHold()) {
         ++mFramesHeld;
         return;
     }
@@ -192,6 +196,10 @@ void Renderer::Submit() {
         look.background = {bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE};
     }
     mPicture.Draw(mResources.drawList, look, mResources.pages.TakeUploads());
+}
+
+bool Renderer::MayHold() const {
+    return mIsPictureWhole && mFramesHeld < KMostFramesHeld;
 }
 
 void PrepareArtAhead(Node& root) {

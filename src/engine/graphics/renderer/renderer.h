@@ -61,6 +61,8 @@ private:
     static void Paint(RenderResources& resources, const Viewport& viewport);
     void Submit();
     void MakeArtAhead();
+    // Whether the window may keep the last frame for one that misses much of its art.
+    bool MayHold() const;
 
     SDL_Renderer* mTarget;
     RenderResources mResources;

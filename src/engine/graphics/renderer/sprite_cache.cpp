@@ -212,7 +212,10 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
         if (isLost || MayMakeNow(size)) return MakeNow(sprite, *raster);
         OrderFromWorker(sprite, raster);
     }
-    const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow && MayMakeNow(PreviewSize(size));
+    // A preview looks blurred, so it stands in for nothing in a frame that is kept back for the picture.
+    const bool isHeldFor = mAreaMissingToHold && mMissingArea + int64_t{size.x} * size.y >= *mAreaMissingToHold;
+    const bool needsPreview =
+        !standIn && size.x * size.y > KLargestAreaMadeNow && !isHeldFor && MayMakeNow(PreviewSize(size));
     Tile* shown = standIn ? &standIn->tile : nullptr;
     if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey, kind));
     if (shown != &raster->tile) {
@@ -294,7 +297,8 @@ bool SpriteCache::IsHeldBack(glm::ivec2 size) const {
 }
 
 bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
-    return !mIsExact && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < mTimeOfFrame;
+    const bool isHeld = mAreaMissingToHold && mMissingArea >= *mAreaMissingToHold;
+    return !mIsExact && !isHeld && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < mTimeOfFrame;
 }
 
 Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/graphics/renderer/raster_workers.h"
@@ -25,6 +26,10 @@ public:
     // Whether the window waits for the art of a window that has just opened, which goes before moving pictures off a
     // page that is given up.
     void AwaitArt(bool isAwaited) { mIsArtAwaited = isAwaited; }
+    // The pixels missing from the frame to be gathered beyond which the window keeps the last frame instead; none
+    // where it would show this one whatever it misses. Once that many are missing nothing more is made on the main
+    // thread: the workers make it while the window waits.
+    void SetAreaMissingToHold(std::optional<int64_t> area) { mAreaMissingToHold = area; }
     // From now on every size that is wanted is ordered, at once and in parts on all workers where it is large, and
     // nothing is shown: for the first frame, whose art is known before there is a window to draw it in.
     void BeginOrderingAhead() { mIsOrderingFirstFrame = true; }
@@ -112,6 +117,7 @@ private:
     bool mIsOrderingFirstFrame = false;
     bool mIsArtAwaited = false;
     std::chrono::steady_clock::duration mTimeOfFrame = std::chrono::milliseconds(10);
+    std::optional<int64_t> mAreaMissingToHold;
     float mWindowScale = 0;
     bool mIsWindowSteady = false;
     std::chrono::steady_clock::duration mTimeSpent{};

@@ -39,6 +39,8 @@ constexpr int KShelfStep = 8;
 constexpr double KBusyShare = 0.25;
 
 constexpr int64_t KNeverStale = INT64_MAX;
+// A window that opens gives up the pages of the last while it makes its own, within a few frames.
+constexpr int64_t KFramesSpareKept = 10;
 // A second.
 constexpr int64_t KFramesOfUnseenKind = 30;
 
@@ -100,8 +102,14 @@ TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind
            KNeverStale);
 }
 
+TexturePage::TexturePage(SDL_Texture* texture, glm::ivec2 size, TPageKind kind)
+    : mTexture(texture), mSize(size), mKind(kind) {
+    Insert({KWhiteSpotSide, KWhiteSpotSide, Pixels(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX)},
+           KNeverStale);
+}
+
 TexturePage::~TexturePage() {
-    SDL_DestroyTexture(mTexture);
+    if (mTexture) SDL_DestroyTexture(mTexture);
 }
 
 int64_t TexturePage::Shelf::LastFrame() const {
@@ -317,14 +325,50 @@ void TexturePages::EndFrame(int64_t bytesOnOrder) {
 }
 
 void TexturePages::GiveUpPagesOfFrame(bool mayMarkLeaving, int64_t bytesToCome) {
-    const size_t pageCount = mPages.size();
-    const int64_t bytes = Bytes();
-    std::erase_if(mPages, [this](const auto& page) { return page->mIsLeaving && ShareInUse(*page) == 0; });
+    const int64_t bytes = Bytes() + SpareBytes();
+    GiveUpWhere([this](const TexturePage& page) { return page.mIsLeaving && ShareInUse(page) == 0; });
     GiveUpUnseenKinds();
     GiveUpIdlePages(mayMarkLeaving, bytesToCome);
-    if (mPages.size() < pageCount) LetDriverFreePages();
+    DropSpares();
+    const int64_t freed = bytes - Bytes() - SpareBytes();
+    if (freed > 0) LetDriverFreePages();
     // A GL driver that draws on the processor keeps textures on the heap.
-    GiveBackFreedMemory(bytes - Bytes());
+    GiveBackFreedMemory(freed);
+}
+
+void TexturePages::GiveUp(std::vector<std::shared_ptr<TexturePage>>::iterator page) {
+    const glm::ivec2 size = (*page)->mSize;
+    mSpares.push_back({size, std::unique_ptr<SDL_Texture, TextureDestroyer>((*page)->TakeTexture()), mFrame});
+    mPages.erase(page);
+    // Two of a size are worth no more than one.
+    const auto sameSize = [&](const Spare& spare) { return spare.size == size; };
+    if (std::ranges::count_if(mSpares, sameSize) > 1) mSpares.erase(std::ranges::find_if(mSpares, sameSize));
+}
+
+template <class Predicate>
+void TexturePages::GiveUpWhere(const Predicate& isGivenUp) {
+    for (auto page = mPages.begin(); page != mPages.end();) {
+        if (isGivenUp(**page)) {
+            const auto index = page - mPages.begin();
+            GiveUp(page);
+            page = mPages.begin() + index;
+        } else {
+            ++page;
+        }
+    }
+}
+
+bool TexturePages::DropSpares(int64_t bytesToAdd) {
+    const size_t count = mSpares.size();
+    std::erase_if(mSpares, [&](const Spare& spare) { return spare.frame + KFramesSpareKept < mFrame; });
+    while (!mSpares.empty() && Bytes() + SpareBytes() + bytesToAdd > mBudget) mSpares.erase(mSpares.begin());
+    return mSpares.size() < count;
+}
+
+int64_t TexturePages::SpareBytes() const {
+    int64_t bytes = 0;
+    for (const Spare& spare : mSpares) bytes += Bitmap::BytesOf(spare.size.x, spare.size.y);
+    return bytes;
 }
 
 void TexturePages::GiveUpPagesNotDrawnLately(int64_t bytesToAdd, TPageKind kind) {
@@ -340,7 +384,7 @@ void TexturePages::GiveUpPagesNotDrawnLately(int64_t bytesToAdd, TPageKind kind)
         }
         if (stalest == mPages.end()) break;
         bytes -= (*stalest)->Bytes();
-        mPages.erase(stalest);
+        GiveUp(stalest);
         hasGivenUp = true;
     }
     if (hasGivenUp) LetDriverFreePages();
@@ -371,8 +415,7 @@ void TexturePages::GiveUpUnseenKinds() {
         int64_t& last = lastDrawn[IndexOf(page->mKind)];
         last = std::max(last, page->mLastFrame);
     }
-    std::erase_if(mPages,
-                  [&](const auto& page) { return lastDrawn[IndexOf(page->mKind)] + KFramesOfUnseenKind < mFrame; });
+    GiveUpWhere([&](const TexturePage& page) { return lastDrawn[IndexOf(page.mKind)] + KFramesOfUnseenKind < mFrame; });
 }
 
 void TexturePages::GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome) {
@@ -395,7 +438,7 @@ void TexturePages::GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome) {
         if (share > (mayMarkLeaving ? KBusyShare : 0)) break;
         staying -= (*idlest)->Bytes();
         if (share == 0) {
-            mPages.erase(idlest);
+            GiveUp(idlest);
         } else {
             (*idlest)->mIsLeaving = true;
         }
@@ -412,7 +455,14 @@ void TexturePages::GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome) {
 }
 
 const std::shared_ptr<TexturePage>& TexturePages::AddPage(glm::ivec2 size, TPageKind kind) {
-    mPages.push_back(std::make_shared<TexturePage>(mRenderer, size, kind));
+    const auto spare = std::ranges::find_if(mSpares, [&](const Spare& kept) { return kept.size == size; });
+    if (spare != mSpares.end()) {
+        mPages.push_back(std::make_shared<TexturePage>(spare->texture.release(), size, kind));
+        mSpares.erase(spare);
+    } else {
+        if (DropSpares(Bitmap::BytesOf(size.x, size.y))) LetDriverFreePages();
+        mPages.push_back(std::make_shared<TexturePage>(mRenderer, size, kind));
+    }
     mPages.back()->mLastFrame = mFrame;
     ++mPagesAdded;
     if (IsSharedSize(size)) {

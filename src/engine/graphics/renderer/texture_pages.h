@@ -32,6 +32,8 @@ public:
     };
 
     TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
+    // On a texture of that size that another page had, whose pixels are of no matter.
+    TexturePage(SDL_Texture* texture, glm::ivec2 size, TPageKind kind);
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
     ~TexturePage();
@@ -112,6 +114,8 @@ private:
     int Foot() const { return mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height; }
     int64_t Area() const { return int64_t{mSize.x} * mSize.y; }
     int64_t Bytes() const { return Bitmap::BytesOf(mSize.x, mSize.y); }
+    // For another page: this one no longer has it.
+    SDL_Texture* TakeTexture() { return std::exchange(mTexture, nullptr); }
 
     SDL_Texture* mTexture;
     glm::ivec2 mSize;
@@ -200,6 +204,7 @@ public:
     void SetBudget(int64_t bytes) { mBudget = bytes; }
     void Clear() {
         mPages.clear();
+        mSpares.clear();
         mUnread.reset();
     }
     // Those since the last call, for drawing only what changed. A page made meanwhile is wholly among them.
@@ -241,13 +246,29 @@ private:
     // up while no frame is drawn, as on a still screen or between two scenes, would keep its memory meanwhile, beside
     // the pages that come next. A call that draws nothing from a texture of its own lets go of them.
     void LetDriverFreePages();
+    // Takes a page out of the list. Its texture is kept for a while for a page of its size, since a GL driver that
+    // draws on the processor takes about 3 ms a million pixels to make one, as a window that opens may need to while
+    // the pages of the last go; but never beyond what the pages held before.
+    void GiveUp(std::vector<std::shared_ptr<TexturePage>>::iterator page);
+    template <class Predicate>
+    void GiveUpWhere(const Predicate& isGivenUp);
+    // Those kept for longer than a moment, and as many as take memory beyond the budget with a texture of so many
+    // bytes that is to be made, the oldest first. Whether any went.
+    bool DropSpares(int64_t bytesToAdd = 0);
+    int64_t SpareBytes() const;
 
     struct TextureDestroyer {
         void operator()(SDL_Texture* texture) const;
     };
     double ShareInUse(const TexturePage& page) const;
+    struct Spare {
+        glm::ivec2 size;
+        std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
+        int64_t frame;  // In which its page was given up.
+    };
 
     SDL_Renderer* mRenderer;
+    std::vector<Spare> mSpares;  // The latest last.
     std::vector<std::shared_ptr<TexturePage>> mPages;
     void (*mFlushDriver)() = nullptr;                         // Where the renderer draws with GL.
     std::unique_ptr<SDL_Texture, TextureDestroyer> mUnread;   // Never drawn from.
