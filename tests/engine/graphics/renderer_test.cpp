@@ -584,21 +584,32 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     EXPECT_TRUE(renderer.HasUnpresentedFrame());
 }
 
-// A small picture that appears in a frame that is shown is made at once, on the main thread; one that appears with a
-// window whose art is missing, in a frame that is kept back, is left to the workers, which make it while the window
-// waits.
+// A small picture or a label that appears in a frame that is shown is made at once, on the main thread; one that
+// appears with a window whose art is missing, in a frame that is kept back, is left to the workers, which make it
+// while the window waits, and the next frame shows it.
 TEST_P(RendererTest, ASmallPictureIsMadeAtOnceUnlessTheFrameIsKeptBack) {
     AddSprite(Vec3(0), {400, 400}, mSprite);
     mApplication.Capture();
     Engine::Renderer& renderer = GetRenderer();
     Engine::SpriteCache& sprites = renderer.Resources().sprites;
+    const Engine::GlyphCache& glyphs = renderer.Resources().glyphs;
     renderer.NotePresented();
+    const auto addLabel = [&](Vec3 position, std::string text) {
+        const Ref<Node> node = Node::Create("label", mCanvas);
+        node->SetLocalPosition(position);
+        node->SetSize({400, 80});
+        node->Add<Text>()->SetText(std::move(text));
+    };
 
     const auto appearing = std::make_shared<HalvedSprite>();
     AddSprite({300, 300, 0}, {100, 100}, appearing);
+    addLabel({-300, 300, 0}, "Wavy");
+    int64_t glyphsMade = glyphs.RastersMade();
     renderer.DrawFrame();
     EXPECT_EQ(appearing->count, 1);
     EXPECT_EQ(appearing->lastThread.load(), std::this_thread::get_id());
+    EXPECT_EQ(glyphs.RastersMade(), glyphsMade + 4);
+    EXPECT_EQ(sprites.StandInsOfFrame(), 0);
     EXPECT_TRUE(renderer.HasUnpresentedFrame());
     renderer.NotePresented();
 
@@ -607,16 +618,20 @@ TEST_P(RendererTest, ASmallPictureIsMadeAtOnceUnlessTheFrameIsKeptBack) {
     AddSprite({0, 600, 0}, {1080, 600}, opening);
     const auto withIt = std::make_shared<HalvedSprite>();
     AddSprite({-300, 600, 0}, {100, 100}, withIt);
+    addLabel({300, 600, 0}, "tides");
     const int64_t made = sprites.RastersMade();
+    glyphsMade = glyphs.RastersMade();
     renderer.DrawFrame();
     EXPECT_FALSE(renderer.HasUnpresentedFrame());
     EXPECT_EQ(sprites.RastersMade(), made);
+    EXPECT_EQ(glyphs.RastersMade(), glyphsMade);
     opening->stallsFromWidth = INT_MAX;
     opening->release.release();
     sprites.WaitForWorkers();
     EXPECT_EQ(withIt->count, 1);
     EXPECT_NE(withIt->lastThread.load(), std::this_thread::get_id());
     renderer.DrawFrame();
+    EXPECT_EQ(glyphs.RastersMade(), glyphsMade + 5);
     EXPECT_EQ(sprites.StandInsOfFrame(), 0);
     EXPECT_TRUE(renderer.HasUnpresentedFrame());
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/engine.h"
+#include "engine/graphics/text/fonts.h"
 
 namespace {
 
@@ -114,6 +118,30 @@ TEST_F(TextTest, KeysFollowTheLanguageUntilCodeSetsAText) {
     Text::SetLocaliser([](const std::string& key) { return key + "!"; });
     EXPECT_EQ(hidden->ShownText(), "OK!");
     EXPECT_EQ(overwritten->ShownText(), "mine");
+}
+
+// A window's glyphs may be made on the raster workers, each with its own copy of the font: the same as on the main
+// thread, outlined or not, of either weight and of the fallback font.
+TEST(FontsTest, AGlyphMadeOnAnotherThreadIsTheSame) {
+    struct Case {
+        char32_t code;
+        bool isBold;
+        float size;
+        int outline;
+    };
+    const std::array<Case, 4> cases{
+        {{U'W', false, 40, 0}, {U'g', true, 24.5f, 3}, {U'\u6C34', false, 32, 0}, {U'?', true, 80, 6}}};
+    for (const Case& glyph : cases) {
+        const Engine::Fonts::GlyphBitmap here =
+            Engine::Fonts::Rasterise(glyph.code, glyph.isBold, glyph.size, glyph.outline);
+        const Engine::Fonts::GlyphShape shape = Engine::Fonts::ShapeOf(glyph.code, glyph.isBold);
+        Engine::Fonts::GlyphBitmap there;
+        std::thread([&] { there = Engine::Fonts::Rasterise(shape, glyph.size, glyph.outline); }).join();
+        EXPECT_FALSE(here.bitmap.pixels.empty());
+        EXPECT_EQ(there.bitmap.width, here.bitmap.width) << static_cast<uint32_t>(glyph.code);
+        EXPECT_TRUE(std::ranges::equal(there.bitmap.pixels, here.bitmap.pixels)) << static_cast<uint32_t>(glyph.code);
+        EXPECT_EQ(there.corner, here.corner) << static_cast<uint32_t>(glyph.code);
+    }
 }
 
 }  // namespace

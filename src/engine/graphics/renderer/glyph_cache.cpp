@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/error.h"
 #include "engine/graphics/text/fonts.h"
 
 namespace Engine {
@@ -25,13 +26,37 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
         outline > 0 ? std::lround(std::clamp(outline * rasterSize / size, 1.0f, KWidestOutline)) : 0);
 
     if (mRasters.size() > KMostGlyphsKept) mRasters.clear();
-    const auto [found, isNew] =
-        mRasters.try_emplace(uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold});
+    const uint64_t key = uint64_t{code} << 32 | steps << 16 | stroke << 1 | uint64_t{isBold};
+    const auto [found, isNew] = mRasters.try_emplace(key);
     Raster& raster = found->second;
+    const auto countMissing = [&] {
+        const auto side = static_cast<int64_t>(std::ceil(rasterSize));
+        mSprites.CountMissing(side * side);
+    };
+    if (raster.isOrdered) {
+        countMissing();
+        return raster;
+    }
     if (!isNew && (raster.box.IsEmpty() || mPages.KeepsInPlace(raster.tile))) return raster;
     // A window that has just opened may give up a page of many glyphs at once, in the frame that has the most to do.
     const bool isMoving = !isNew && raster.tile.IsThere();
     if (isMoving && mIsArtAwaited && mTimeOfMoving >= KTimeOfMovingAFrame) return raster;
+    if (isNew && mSprites.IsKeptBack()) {
+        auto corner = std::make_shared<Vec2>(0);
+        std::packaged_task<Bitmap()> job(
+            [shape = Fonts::ShapeOf(code, isBold), rasterSize, stroke, corner, premultiplies = mPremultiplies] {
+                Fonts::GlyphBitmap glyph = Fonts::Rasterise(shape, rasterSize, static_cast<int>(stroke));
+                TexturePages::Prepare(glyph.bitmap, premultiplies);
+                *corner = glyph.corner;
+                return std::move(glyph.bitmap);
+            });
+        const int64_t cost = static_cast<int64_t>(rasterSize * rasterSize);
+        mOrders.push_back({key, rasterSize, corner,
+                           mSprites.Workers().Submit(std::move(job), RasterWorkers::TUrgency::EAwaited, cost)});
+        raster.isOrdered = true;
+        countMissing();
+        return raster;
+    }
     const auto start = std::chrono::steady_clock::now();
 
     Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
@@ -43,6 +68,29 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
     if (isMoving) mTimeOfMoving += std::chrono::steady_clock::now() - start;
     return raster;
+}
+
+void GlyphCache::BeginFrame(bool isArtAwaited) {
+    mTimeOfMoving = {};
+    mIsArtAwaited = isArtAwaited;
+    std::erase_if(mOrders, [&](Order& order) {
+        if (!isArtAwaited && order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        TakeIn(order);
+        return true;
+    });
+}
+
+void GlyphCache::TakeIn(Order& order) {
+    Raster& raster = mRasters[order.key];
+    raster.isOrdered = false;
+    Guarded([&] {
+        const Bitmap bitmap = order.bitmap.get();
+        if (bitmap.pixels.empty()) return;
+        // A glyph is never drawn as opaque, nor cut to its ink.
+        raster.tile = mPages.Add(bitmap, OpaqueCells());
+        ++mRastersMade;
+        raster.box = {*order.corner / order.rasterSize, (*order.corner + Vec2(raster.tile.size)) / order.rasterSize};
+    });
 }
 
 }  // namespace Engine

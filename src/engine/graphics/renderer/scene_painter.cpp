@@ -94,7 +94,7 @@ RenderResources::RenderResources(SDL_Renderer* renderer)
       isSoftware(!DrawList::CanPremultiply(renderer)),
       pages(renderer),
       sprites(pages, !isSoftware),
-      glyphs(pages, !isSoftware),
+      glyphs(pages, sprites, !isSoftware),
       drawList(!isSoftware) {
     if (ordersAhead) sprites.BeginOrderingAhead();
 }

@@ -297,8 +297,7 @@ bool SpriteCache::IsHeldBack(glm::ivec2 size) const {
 }
 
 bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
-    const bool isHeld = mAreaMissingToHold && mMissingArea >= *mAreaMissingToHold;
-    return !mIsExact && !isHeld && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < mTimeOfFrame;
+    return !mIsExact && !IsKeptBack() && size.x * size.y <= KLargestAreaMadeNow && mTimeSpent < mTimeOfFrame;
 }
 
 Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {

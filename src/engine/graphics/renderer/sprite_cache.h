@@ -30,6 +30,15 @@ public:
     // where it would show this one whatever it misses. Once that many are missing nothing more is made on the main
     // thread: the workers make it while the window waits.
     void SetAreaMissingToHold(std::optional<int64_t> area) { mAreaMissingToHold = area; }
+    // Whether the frame being gathered misses that much already.
+    bool IsKeptBack() const { return mAreaMissingToHold && mMissingArea >= *mAreaMissingToHold; }
+    // Counts a picture of that area that the frame misses, which was made elsewhere, as a glyph.
+    void CountMissing(int64_t area) {
+        ++mStandIns;
+        mMissingArea += area;
+    }
+    // Those that make this cache's rasters.
+    RasterWorkers& Workers() { return *mWorkers; }
     // From now on every size that is wanted is ordered, at once and in parts on all workers where it is large, and
     // nothing is shown: for the first frame, whose art is known before there is a window to draw it in.
     void BeginOrderingAhead() { mIsOrderingFirstFrame = true; }

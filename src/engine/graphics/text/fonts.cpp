@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/error.h"
@@ -29,8 +30,15 @@ constexpr int KPointsPerPixel = 4;
 constexpr unsigned KDotsPerInch = 72 / KPointsPerPixel;
 constexpr char32_t KMissingGlyphBox = 0x25A1;
 
+// The font library is one for all threads: its fonts are opened and closed one at a time, though each thread may draw
+// with fonts of its own at once.
+std::mutex sOpening;
+
 struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const {
+        const std::scoped_lock lock(sOpening);
+        TTF_CloseFont(font);
+    }
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
@@ -61,6 +69,7 @@ private:
 };
 
 FontPtr OpenFont(const char* file, const MappedFile& bytes, int hinting) {
+    const std::scoped_lock lock(sOpening);
     constexpr int KClosesStream = 1;
     FontPtr font(TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFontRW(bytes.Read(), KClosesStream, KMeasuringSize)
                                                   : nullptr);
@@ -69,18 +78,23 @@ FontPtr OpenFont(const char* file, const MappedFile& bytes, int hinting) {
     return font;
 }
 
-// One font file, open twice since drawing keeps changing its size.
+// One font file, open once for measuring and again for drawing on each thread that draws, since drawing keeps changing
+// its size.
 struct Face {
-    explicit Face(const char* file)
-        : bytes(file),
-          measuring(OpenFont(file, bytes, TTF_HINTING_NONE)),
-          drawing(OpenFont(file, bytes, TTF_HINTING_LIGHT)) {}
+    explicit Face(const char* file) : file(file), bytes(file), measuring(OpenFont(file, bytes, TTF_HINTING_NONE)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring.get(), code) != 0; }
+    // This thread's.
+    TTF_Font* Drawing() const {
+        thread_local std::map<const Face*, FontPtr> tDrawing;
+        FontPtr& font = tDrawing[this];
+        if (!font) font = OpenFont(file, bytes, TTF_HINTING_LIGHT);
+        return font.get();
+    }
 
-    MappedFile bytes;  // Read by both fonts for as long as they are open.
+    const char* file;
+    MappedFile bytes;  // Read by all its fonts for as long as they are open.
     FontPtr measuring;
-    FontPtr drawing;
 };
 
 Face& OpenFace(const char* file) {
@@ -90,7 +104,7 @@ Face& OpenFace(const char* file) {
 
 // Where a character's shape comes from.
 struct GlyphSource {
-    Face* face;
+    const Face* face;
     char32_t code;
     float advance = 0;
 };
@@ -167,9 +181,18 @@ float Kerning(char32_t left, char32_t right, bool isBold) {
     return pair->second;
 }
 
-GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline) {
+GlyphShape ShapeOf(char32_t code, bool isBold) {
     const GlyphSource& source = SourceOf(code, isBold);
-    TTF_Font* font = source.face->drawing.get();
+    return {source.face, source.code};
+}
+
+GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline) {
+    return Rasterise(ShapeOf(code, isBold), pixelSize, outline);
+}
+
+GlyphBitmap Rasterise(const GlyphShape& shape, float pixelSize, int outline) {
+    const GlyphSource source{static_cast<const Face*>(shape.face), shape.code};
+    TTF_Font* font = source.face->Drawing();
     TTF_SetFontOutline(font, 0);
     TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(pixelSize * KPointsPerPixel)), KDotsPerInch, KDotsPerInch);
 

@@ -3,7 +3,8 @@
 #include "engine/art/sprite.h"
 
 // The game's one font family: Lato, and WenQuanYi Micro Hei for each character that Lato lacks. A character that both
-// lack is shown as a box. Measures are shares of the font size. Main thread only; needs no window.
+// lack is shown as a box. Measures are shares of the font size. Main thread only, but for rasterising a glyph's shape;
+// needs no window.
 namespace Engine::Fonts {
 
 // A line's room above and below its baseline, chosen so that capitals and digits stand in its middle.
@@ -22,5 +23,14 @@ struct GlyphBitmap {
 
 // With an outline above 0, the stroke that reaches so many pixels beyond the glyph.
 GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline);
+
+// Where a character's shape comes from, which any thread may then rasterise.
+struct GlyphShape {
+    const void* face;
+    char32_t code;
+};
+GlyphShape ShapeOf(char32_t code, bool isBold);
+// Any thread.
+GlyphBitmap Rasterise(const GlyphShape& shape, float pixelSize, int outline);
 
 }  // namespace Engine::Fonts
