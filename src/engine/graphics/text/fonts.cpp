@@ -9,10 +9,12 @@
 
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/error.h"
 
@@ -78,23 +80,54 @@ FontPtr OpenFont(const char* file, const MappedFile& bytes, int hinting) {
     return font;
 }
 
-// One font file, open once for measuring and again for drawing on each thread that draws, since drawing keeps changing
-// its size.
-struct Face {
-    explicit Face(const char* file) : file(file), bytes(file), measuring(OpenFont(file, bytes, TTF_HINTING_NONE)) {}
+// One font file, open once for measuring and again for drawing, since drawing keeps changing its size. Drawing may go
+// on on a few threads at once, each with a copy of its own: each copy costs memory, and glyphs are quick to make.
+class Face {
+public:
+    // A copy for drawing, which no other thread uses until it goes.
+    class Drawing {
+    public:
+        Drawing(const Face& face, FontPtr font) : mFace(face), mFont(std::move(font)) {}
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+        ~Drawing() {
+            const std::scoped_lock lock(mFace.mMutex);
+            mFace.mIdle.push_back(std::move(mFont));
+            mFace.mIdleOne.notify_one();
+        }
+        TTF_Font* Font() const { return mFont.get(); }
 
-    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring.get(), code) != 0; }
-    // This thread's.
-    TTF_Font* Drawing() const {
-        thread_local std::map<const Face*, FontPtr> tDrawing;
-        FontPtr& font = tDrawing[this];
-        if (!font) font = OpenFont(file, bytes, TTF_HINTING_LIGHT);
-        return font.get();
+    private:
+        const Face& mFace;
+        FontPtr mFont;
+    };
+
+    explicit Face(const char* file) : mFile(file), mBytes(file), mMeasuring(OpenFont(file, mBytes, TTF_HINTING_NONE)) {}
+
+    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(mMeasuring.get(), code) != 0; }
+    TTF_Font* Measuring() const { return mMeasuring.get(); }
+    Drawing TakeDrawing() const {
+        constexpr int KMostDrawing = 4;
+        std::unique_lock lock(mMutex);
+        if (mIdle.empty() && mDrawingCount < KMostDrawing) {
+            ++mDrawingCount;
+            lock.unlock();
+            return {*this, OpenFont(mFile, mBytes, TTF_HINTING_LIGHT)};
+        }
+        mIdleOne.wait(lock, [this] { return !mIdle.empty(); });
+        FontPtr font = std::move(mIdle.back());
+        mIdle.pop_back();
+        return {*this, std::move(font)};
     }
 
-    const char* file;
-    MappedFile bytes;  // Read by all its fonts for as long as they are open.
-    FontPtr measuring;
+private:
+    const char* mFile;
+    MappedFile mBytes;  // Read by all its fonts for as long as they are open.
+    FontPtr mMeasuring;
+    mutable std::mutex mMutex;
+    mutable std::condition_variable mIdleOne;
+    mutable std::vector<FontPtr> mIdle;
+    mutable int mDrawingCount = 0;
 };
 
 Face& OpenFace(const char* file) {
@@ -114,7 +147,7 @@ GlyphSource FindSource(char32_t code, bool isBold) {
     Face& face = own.Has(code) ? own : OpenFace(KFallbackFile);
     GlyphSource source{&face, face.Has(code) ? code : KMissingGlyphBox};
     int advance = 0;
-    TTF_GlyphMetrics32(face.measuring.get(), source.code, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(face.Measuring(), source.code, nullptr, nullptr, nullptr, nullptr, &advance);
     source.advance = static_cast<float>(advance) / KMeasuringSize;
     return source;
 }
@@ -175,7 +208,7 @@ float Kerning(char32_t left, char32_t right, bool isBold) {
     static std::unordered_map<uint64_t, float> sPairs;
     const auto [pair, isNew] = sPairs.try_emplace(KeyOf(left, isBold) << 32 | right);
     if (isNew) {
-        const int pixels = TTF_GetFontKerningSizeGlyphs32(face->measuring.get(), left, right);
+        const int pixels = TTF_GetFontKerningSizeGlyphs32(face->Measuring(), left, right);
         pair->second = static_cast<float>(pixels) / KMeasuringSize;
     }
     return pair->second;
@@ -192,7 +225,8 @@ GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline) 
 
 GlyphBitmap Rasterise(const GlyphShape& shape, float pixelSize, int outline) {
     const GlyphSource source{static_cast<const Face*>(shape.face), shape.code};
-    TTF_Font* font = source.face->Drawing();
+    const Face::Drawing drawing = source.face->TakeDrawing();
+    TTF_Font* font = drawing.Font();
     TTF_SetFontOutline(font, 0);
     TTF_SetFontSizeDPI(font, static_cast<int>(std::lround(pixelSize * KPointsPerPixel)), KDotsPerInch, KDotsPerInch);
 
