@@ -132,9 +132,8 @@ TEST(FontsTest, AGlyphMadeOnAnotherThreadIsTheSame) {
     const std::array<Case, 4> cases{
         {{U'W', false, 40, 0}, {U'g', true, 24.5f, 3}, {U'\u6C34', false, 32, 0}, {U'?', true, 80, 6}}};
     for (const Case& glyph : cases) {
-        const Engine::Fonts::GlyphBitmap here =
-            Engine::Fonts::Rasterise(glyph.code, glyph.isBold, glyph.size, glyph.outline);
         const Engine::Fonts::GlyphShape shape = Engine::Fonts::ShapeOf(glyph.code, glyph.isBold);
+        const Engine::Fonts::GlyphBitmap here = Engine::Fonts::Rasterise(shape, glyph.size, glyph.outline);
         Engine::Fonts::GlyphBitmap there;
         std::thread([&] { there = Engine::Fonts::Rasterise(shape, glyph.size, glyph.outline); }).join();
         EXPECT_FALSE(here.bitmap.pixels.empty());

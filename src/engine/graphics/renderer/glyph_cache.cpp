@@ -16,6 +16,13 @@ constexpr float KWidestOutline = 64;
 constexpr size_t KMostGlyphsKept = 50'000;
 constexpr auto KTimeOfMovingAFrame = std::chrono::milliseconds(2);
 
+// Any thread.
+Fonts::GlyphBitmap MakeGlyph(const Fonts::GlyphShape& shape, float rasterSize, int stroke, bool premultiplies) {
+    Fonts::GlyphBitmap glyph = Fonts::Rasterise(shape, rasterSize, stroke);
+    TexturePages::Prepare(glyph.bitmap, premultiplies);
+    return glyph;
+}
+
 }  // namespace
 
 GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, float outline) {
@@ -45,8 +52,7 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
         auto corner = std::make_shared<Vec2>(0);
         std::packaged_task<Bitmap()> job(
             [shape = Fonts::ShapeOf(code, isBold), rasterSize, stroke, corner, premultiplies = mPremultiplies] {
-                Fonts::GlyphBitmap glyph = Fonts::Rasterise(shape, rasterSize, static_cast<int>(stroke));
-                TexturePages::Prepare(glyph.bitmap, premultiplies);
+                Fonts::GlyphBitmap glyph = MakeGlyph(shape, rasterSize, static_cast<int>(stroke), premultiplies);
                 *corner = glyph.corner;
                 return std::move(glyph.bitmap);
             });
@@ -59,13 +65,8 @@ GlyphCache::Raster& GlyphCache::Find(char32_t code, bool isBold, float size, flo
     }
     const auto start = std::chrono::steady_clock::now();
 
-    Fonts::GlyphBitmap glyph = Fonts::Rasterise(code, isBold, rasterSize, static_cast<int>(stroke));
-    if (glyph.bitmap.pixels.empty()) return raster;
-    TexturePages::Prepare(glyph.bitmap, mPremultiplies);
-    // A glyph is never drawn as opaque, nor cut to its ink.
-    raster.tile = mPages.Add(glyph.bitmap, OpaqueCells());
-    ++mRastersMade;
-    raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
+    Place(raster, MakeGlyph(Fonts::ShapeOf(code, isBold), rasterSize, static_cast<int>(stroke), mPremultiplies),
+          rasterSize);
     if (isMoving) mTimeOfMoving += std::chrono::steady_clock::now() - start;
     return raster;
 }
@@ -83,14 +84,15 @@ void GlyphCache::BeginFrame(bool isArtAwaited) {
 void GlyphCache::TakeIn(Order& order) {
     Raster& raster = mRasters[order.key];
     raster.isOrdered = false;
-    Guarded([&] {
-        const Bitmap bitmap = order.bitmap.get();
-        if (bitmap.pixels.empty()) return;
-        // A glyph is never drawn as opaque, nor cut to its ink.
-        raster.tile = mPages.Add(bitmap, OpaqueCells());
-        ++mRastersMade;
-        raster.box = {*order.corner / order.rasterSize, (*order.corner + Vec2(raster.tile.size)) / order.rasterSize};
-    });
+    Guarded([&] { Place(raster, {order.bitmap.get(), *order.corner}, order.rasterSize); });
+}
+
+void GlyphCache::Place(Raster& raster, const Fonts::GlyphBitmap& glyph, float rasterSize) {
+    if (glyph.bitmap.pixels.empty()) return;
+    // A glyph is never drawn as opaque, nor cut to its ink.
+    raster.tile = mPages.Add(glyph.bitmap, OpaqueCells());
+    ++mRastersMade;
+    raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/renderer/sprite_cache.h"
 #include "engine/graphics/renderer/texture_pages.h"
+#include "engine/graphics/text/fonts.h"
 
 namespace Engine {
 
@@ -43,6 +44,8 @@ private:
     };
 
     void TakeIn(Order& order);
+    // A glyph made and prepared for the pages: an empty one has no ink.
+    void Place(Raster& raster, const Fonts::GlyphBitmap& glyph, float rasterSize);
 
     TexturePages& mPages;
     SpriteCache& mSprites;

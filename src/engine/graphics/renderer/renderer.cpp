@@ -181,8 +181,7 @@ void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
 void Renderer::Submit() {
     const SpriteCache& sprites = mResources.sprites;
     const SDL_Rect screen = ToSdlRect(CurrentViewport().rect);
-    const bool missesMuch = sprites.MissingAreaOfFrame() * KShareOfWindowMissingToHold >= int64_t{screen.w} * screen.h;
-    if (missesMuch && MayHold()) {
+    if (sprites.IsKeptBack()) {
         ++mFramesHeld;
         return;
     }

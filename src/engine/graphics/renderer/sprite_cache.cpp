@@ -213,9 +213,8 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
         OrderFromWorker(sprite, raster);
     }
     // A preview looks blurred, so it stands in for nothing in a frame that is kept back for the picture.
-    const bool isHeldFor = mAreaMissingToHold && mMissingArea + int64_t{size.x} * size.y >= *mAreaMissingToHold;
-    const bool needsPreview =
-        !standIn && size.x * size.y > KLargestAreaMadeNow && !isHeldFor && MayMakeNow(PreviewSize(size));
+    const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow &&
+                              !IsKeptBack(int64_t{size.x} * size.y) && MayMakeNow(PreviewSize(size));
     Tile* shown = standIn ? &standIn->tile : nullptr;
     if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey, kind));
     if (shown != &raster->tile) {

@@ -30,8 +30,10 @@ public:
     // where it would show this one whatever it misses. Once that many are missing nothing more is made on the main
     // thread: the workers make it while the window waits.
     void SetAreaMissingToHold(std::optional<int64_t> area) { mAreaMissingToHold = area; }
-    // Whether the frame being gathered misses that much already.
-    bool IsKeptBack() const { return mAreaMissingToHold && mMissingArea >= *mAreaMissingToHold; }
+    // Whether the frame being gathered misses that much already, or would with so many pixels more.
+    bool IsKeptBack(int64_t alsoMissing = 0) const {
+        return mAreaMissingToHold && mMissingArea + alsoMissing >= *mAreaMissingToHold;
+    }
     // Counts a picture of that area that the frame misses, which was made elsewhere, as a glyph.
     void CountMissing(int64_t area) {
         ++mStandIns;

@@ -91,19 +91,15 @@ void GiveBackFreedMemory(int64_t bytesFreed) {
 }
 
 TexturePage::TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind)
-    : mTexture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
-      mSize(size),
-      mKind(kind) {
+    : TexturePage(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y), size,
+                  kind) {}
+
+TexturePage::TexturePage(SDL_Texture* texture, glm::ivec2 size, TPageKind kind)
+    : mTexture(texture), mSize(size), mKind(kind) {
     if (!mTexture)
         throw EngineError(fmt::format("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeLinear);
     // Plain rectangles are drawn from it without a tile, so its row is never cleared.
-    Insert({KWhiteSpotSide, KWhiteSpotSide, Pixels(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX)},
-           KNeverStale);
-}
-
-TexturePage::TexturePage(SDL_Texture* texture, glm::ivec2 size, TPageKind kind)
-    : mTexture(texture), mSize(size), mKind(kind) {
     Insert({KWhiteSpotSide, KWhiteSpotSide, Pixels(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX)},
            KNeverStale);
 }

@@ -32,7 +32,7 @@ public:
     };
 
     TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
-    // On a texture of that size that another page had, whose pixels are of no matter.
+    // On a texture of that size, as one that another page had, whose pixels are of no matter.
     TexturePage(SDL_Texture* texture, glm::ivec2 size, TPageKind kind);
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;

@@ -219,10 +219,6 @@ GlyphShape ShapeOf(char32_t code, bool isBold) {
     return {source.face, source.code};
 }
 
-GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline) {
-    return Rasterise(ShapeOf(code, isBold), pixelSize, outline);
-}
-
 GlyphBitmap Rasterise(const GlyphShape& shape, float pixelSize, int outline) {
     const GlyphSource source{static_cast<const Face*>(shape.face), shape.code};
     const Face::Drawing drawing = source.face->TakeDrawing();

@@ -21,16 +21,13 @@ struct GlyphBitmap {
     Vec2 corner{0};  // Its lower left, in pixels from the pen.
 };
 
-// With an outline above 0, the stroke that reaches so many pixels beyond the glyph.
-GlyphBitmap Rasterise(char32_t code, bool isBold, float pixelSize, int outline);
-
 // Where a character's shape comes from, which any thread may then rasterise.
 struct GlyphShape {
     const void* face;
     char32_t code;
 };
 GlyphShape ShapeOf(char32_t code, bool isBold);
-// Any thread.
+// Any thread. With an outline above 0, the stroke that reaches so many pixels beyond the glyph.
 GlyphBitmap Rasterise(const GlyphShape& shape, float pixelSize, int outline);
 
 }  // namespace Engine::Fonts
