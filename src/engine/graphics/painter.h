@@ -45,8 +45,12 @@ struct Glyph {
 struct KeptQuads {
     std::vector<Vertex> corners;
     std::vector<float> view;
-    // Divided and cut down to what can be seen.
-    std::vector<std::array<Vertex, 4>> pieces;
+    // What the quads were divided into, less what cannot be seen.
+    struct Piece {
+        std::array<Vertex, 4> corners;
+        unsigned sidesCrossed;  // Of the view, which the piece is cut by as it is drawn.
+    };
+    std::vector<Piece> pieces;
 };
 
 // All that a graphic can draw with. The painter applies the camera, the clips and the groups' opacity.

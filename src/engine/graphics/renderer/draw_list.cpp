@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace Engine {
@@ -21,20 +22,9 @@ float UnitRange(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
-// Of a convex polygon, by the shoelace formula.
-double Area(std::span<const SDL_Vertex> corners) {
-    double twice = 0;
-    for (size_t index = 0; index < corners.size(); ++index) {
-        const SDL_FPoint& from = corners[index].position;
-        const SDL_FPoint& to = corners[(index + 1) % corners.size()].position;
-        twice += double{from.x} * to.y - double{to.x} * from.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-bool IsUpright(std::span<const SDL_Vertex> corners, const Rect& box) {
+bool IsUpright(std::span<const Vertex> corners, const Rect& box) {
     if (corners.size() != 4) return false;
-    const auto isCorner = [&](const SDL_Vertex& corner) {
+    const auto isCorner = [&](const Vertex& corner) {
         return (corner.position.x == box.min.x || corner.position.x == box.max.x) &&
                (corner.position.y == box.min.y || corner.position.y == box.max.y);
     };
@@ -69,6 +59,12 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 void DrawList::Clear(float windowArea) {
     mLargestOpaqueBlended = windowArea * KLargestShareOpaqueBlended;
     mShapes.clear();
+    // Their vectors keep what they had grown to, since the next frame is much like this one.
+    for (Call& call : mCalls) {
+        call.vertices.clear();
+        call.indices.clear();
+        mSpareCalls.push_back(std::move(call));
+    }
     mCalls.clear();
     mNotes.clear();
     std::ranges::fill(mTopCalls, 0);
@@ -87,6 +83,15 @@ SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(cover)};
 }
 
+SDL_Color DrawList::BytesOf(const Color& color, TBlend blend) {
+    if (blend != mLastBlend || std::memcmp(&color, &mLastColor, sizeof color) != 0) {
+        mLastColor = color;
+        mLastBlend = blend;
+        mLastBytes = ToBytes(color, blend);
+    }
+    return mLastBytes;
+}
+
 SDL_BlendMode DrawList::BlendModeOf(TBlend blend, bool isOpaque) const {
     if (isOpaque) return SDL_BLENDMODE_NONE;
     if (mPremultiplies) return PremultipliedBlendMode();
@@ -95,29 +100,46 @@ SDL_BlendMode DrawList::BlendModeOf(TBlend blend, bool isOpaque) const {
 
 void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque) {
     if (corners.size() < 3) return;
+    // Each field is written where it stays: a vertex or a shape built aside and copied in whole costs more than the
+    // rest of this together, since its parts are stored apart and read back as one.
+    Shape& shape = mShapes.emplace_back();
     Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-    std::vector<SDL_Vertex>& converted = mConverted;
-    converted.clear();
-    for (const Vertex& corner : corners) {
-        const Vec2 place(corner.position);
-        box = {glm::min(box.min, place), glm::max(box.max, place)};
-        converted.push_back(
-            {{place.x, place.y}, ToBytes(corner.color, blend), {UnitRange(corner.uv.x), UnitRange(corner.uv.y)}});
+    double twiceArea = 0;  // By the shoelace formula.
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec3& from = corners[index].position;
+        const Vec3& to = corners[index + 1 < corners.size() ? index + 1 : 0].position;
+        box = {glm::min(box.min, Vec2(from)), glm::max(box.max, Vec2(from))};
+        twiceArea += double{from.x} * to.y - double{to.x} * from.y;
     }
-    Shape shape{box, 0, 0, 0, static_cast<float>(Area(converted)), isOpaque, isOpaque && IsUpright(converted, box)};
+    shape.box = box;
+    shape.area = static_cast<float>(std::abs(twiceArea) / 2);
+    shape.isOpaque = isOpaque;
+    shape.isUpright = isOpaque && IsUpright(corners, box);
     const SDL_BlendMode mode = BlendModeOf(blend, isOpaque);
     Call& call = CallFor(page, mode, shape);
-    const int start = static_cast<int>(call.vertices.size());
-    call.vertices.insert(call.vertices.end(), converted.begin(), converted.end());
-    shape.firstIndex = static_cast<int>(call.indices.size());
-    for (int next = start + 1; next + 1 < std::ssize(call.vertices); ++next) {
-        call.indices.push_back(start);
-        call.indices.push_back(next);
-        call.indices.push_back(next + 1);
+
+    std::vector<SDL_Vertex>& vertices = call.vertices;
+    const int start = static_cast<int>(vertices.size());
+    for (const Vertex& corner : corners) {
+        SDL_Vertex& vertex = vertices.emplace_back();
+        vertex.position.x = corner.position.x;
+        vertex.position.y = corner.position.y;
+        vertex.color = BytesOf(corner.color, blend);
+        vertex.tex_coord.x = UnitRange(corner.uv.x);
+        vertex.tex_coord.y = UnitRange(corner.uv.y);
     }
-    shape.indexCount = static_cast<int>(call.indices.size()) - shape.firstIndex;
-    mShapes.push_back(shape);
-    if (mKeepsNotes) mNotes.push_back({mDrawer, &page, blend, shape.isBlended, isOpaque, false, converted});
+    std::vector<int>& indices = call.indices;
+    shape.firstIndex = static_cast<int>(indices.size());
+    shape.indexCount = static_cast<int>(corners.size() - 2) * 3;
+    for (int next = start + 1; next + 1 < std::ssize(vertices); ++next) {
+        indices.push_back(start);
+        indices.push_back(next);
+        indices.push_back(next + 1);
+    }
+    if (mKeepsNotes) {
+        mNotes.push_back({mDrawer, &page, blend, shape.isBlended, isOpaque, false,
+                          std::vector<SDL_Vertex>(vertices.begin() + start, vertices.end())});
+    }
 }
 
 std::vector<bool> DrawList::CoveredShapes() const {
@@ -153,8 +175,15 @@ void DrawList::Finish() {
         kept[shape.call] += shape.indexCount;
         if (shape.isBlended) mBlendedPixels += shape.area;
     }
-    for (size_t call = 0; call < mCalls.size(); ++call) mCalls[call].indices.resize(kept[call]);
-    std::erase_if(mCalls, [](const Call& call) { return call.indices.empty(); });
+    size_t callsKept = 0;
+    for (size_t call = 0; call < mCalls.size(); ++call) {
+        mCalls[call].indices.resize(kept[call]);
+        if (kept[call] > 0) std::swap(mCalls[callsKept++], mCalls[call]);
+    }
+    while (mCalls.size() > callsKept) {
+        mSpareCalls.push_back(std::move(mCalls.back()));
+        mCalls.pop_back();
+    }
     // Frames follow each other closely, so the next one goes by this one.
     mBlendsOpaque = mCalls.size() + mCallsSaved > KMostCallsForOpaque;
 }
@@ -196,7 +225,17 @@ DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, S
             if (!isSmall && std::exchange(mLastSaved, saved) != saved) ++mCallsSaved;
         }
     }
-    if (index == std::ssize(mCalls)) mCalls.push_back({&page, mode});
+    if (index == std::ssize(mCalls)) {
+        Call& call = mCalls.emplace_back();
+        if (!mSpareCalls.empty()) {
+            call = std::move(mSpareCalls.back());
+            mSpareCalls.pop_back();
+            call.vertices.clear();
+            call.indices.clear();
+        }
+        call.page = &page;
+        call.blendMode = mode;
+    }
     for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
     shape.call = index;
     return mCalls[index];

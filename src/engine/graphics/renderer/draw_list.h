@@ -99,6 +99,8 @@ private:
     };
 
     SDL_Color ToBytes(Color color, TBlend blend) const;
+    // The same, for the corners of a picture, which mostly share one colour.
+    SDL_Color BytesOf(const Color& color, TBlend blend);
     SDL_BlendMode BlendModeOf(TBlend blend, bool isOpaque) const;
     // Marks what lies wholly under an opaque rectangle in front of it.
     std::vector<bool> CoveredShapes() const;
@@ -106,9 +108,13 @@ private:
     Call& CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape);
 
     bool mPremultiplies;
+    Color mLastColor{-1, -1, -1, -1};
+    TBlend mLastBlend = TBlend::EAlpha;
+    SDL_Color mLastBytes = ToBytes(mLastColor, mLastBlend);
     std::vector<Shape> mShapes;
-    std::vector<SDL_Vertex> mConverted;
     std::vector<Call> mCalls;
+    // Of earlier frames, emptied.
+    std::vector<Call> mSpareCalls;
     double mBlendedPixels = 0;
     float mLargestOpaqueBlended = 0;  // In window pixels.
     bool mBlendsOpaque = false;

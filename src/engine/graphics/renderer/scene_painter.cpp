@@ -151,7 +151,8 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         if (IsEmpty(*fill, quad)) continue;
         if (space.isTrueToSize) SnapToPixels(quad);
         const bool isOpaque = IsOpaque(*fill, quad);
-        Divide(quad, 0, [&](const Quad& piece) { Emit(*fill, piece, isOpaque); });
+        Divide(quad, 0, SidesBeyond(quad).any,
+               [&](const Quad& piece, unsigned crossed) { Emit(*fill, piece, crossed, isOpaque); });
     }
 }
 
@@ -182,13 +183,17 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
             Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
             if (IsHidden(quad)) continue;
             if (mLocal.isTrueToSize) SnapToPixels(quad);
-            Divide(quad, 0, [&](const Quad& piece) { kept.pieces.push_back(piece); });
+            Divide(quad, 0, SidesBeyond(quad).any, [&](const Quad& piece, unsigned crossed) {
+                kept.pieces.push_back({piece, crossed});
+            });
         }
     }
     if (kept.pieces.empty()) return;
     const std::optional<Fill> fill = FillFor(paint, mLocal, corners);
     if (!fill) return;
-    for (const Quad& piece : kept.pieces) Emit(*fill, piece, IsOpaque(*fill, piece));
+    for (const KeptQuads::Piece& piece : kept.pieces) {
+        Emit(*fill, piece.corners, piece.sidesCrossed, IsOpaque(*fill, piece.corners));
+    }
 }
 
 std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, const Space& space,
@@ -252,7 +257,8 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
         for (Vertex& corner : quad) corner.position += Vec3(shift, 0);
     }
     const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha, nullptr, false, "glyphs"};
-    Divide(quad, 0, [&](const Quad& piece) { Emit(fill, piece, false); });
+    Divide(quad, 0, SidesBeyond(quad).any,
+           [&](const Quad& piece, unsigned crossed) { Emit(fill, piece, crossed, false); });
 }
 
 // One bit for each side that the corner lies beyond; all of them for a corner that is no number.
@@ -266,14 +272,22 @@ unsigned ScenePainter::SidesBeyond(const Vertex& corner) const {
     return beyond;
 }
 
-bool ScenePainter::IsHidden(const Quad& projected) const {
-    unsigned beyond = ~0u;
-    bool isClear = true;
+ScenePainter::Beyond ScenePainter::SidesBeyond(const Quad& projected) const {
+    Beyond beyond{~0u, 0};
     for (const Vertex& corner : projected) {
-        beyond &= SidesBeyond(corner);
-        isClear &= corner.color.a <= 0;
+        const unsigned sides = SidesBeyond(corner);
+        beyond.all &= sides;
+        beyond.any |= sides;
     }
-    return beyond != 0 || isClear;
+    return beyond;
+}
+
+bool ScenePainter::IsClear(const Quad& projected) {
+    return std::ranges::all_of(projected, [](const Vertex& corner) { return corner.color.a <= 0; });
+}
+
+bool ScenePainter::IsHidden(const Quad& projected) const {
+    return SidesBeyond(projected).all != 0 || IsClear(projected);
 }
 
 void ScenePainter::SnapToPixels(Quad& projected) const {
@@ -332,19 +346,25 @@ bool ScenePainter::IsEmpty(const Fill& fill, const Quad& quad) const {
 }
 
 template <class Take>
-void ScenePainter::Divide(const Quad& projected, int depth, const Take& take) const {
-    if (depth == KDeepestDivision || !NeedsDividing(projected)) return take(projected);
+void ScenePainter::Divide(const Quad& projected, int depth, unsigned crossed, const Take& take) const {
+    if (depth == KDeepestDivision || !NeedsDividing(projected)) return take(projected, crossed);
 
     Quad middles;
     for (size_t index = 0; index < 4; ++index) middles[index] = Mix(projected[index], projected[(index + 1) % 4], 0.5f);
     const Vertex centre = Mix(middles[0], middles[2], 0.5f);
     for (size_t index = 0; index < 4; ++index) {
         const Quad quarter{projected[index], middles[index], centre, middles[(index + 3) % 4]};
-        if (!IsHidden(quarter)) Divide(quarter, depth + 1, take);
+        // What lies within every side has all of its parts there too.
+        if (crossed == 0) {
+            if (!IsClear(quarter)) Divide(quarter, depth + 1, 0, take);
+            continue;
+        }
+        const Beyond beyond = SidesBeyond(quarter);
+        if (beyond.all == 0 && !IsClear(quarter)) Divide(quarter, depth + 1, beyond.any, take);
     }
 }
 
-void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) {
+void ScenePainter::Emit(const Fill& fill, const Quad& projected, unsigned crossed, bool isOpaque) {
     mResources.drawList.SetDrawer({mNode, fill.art});
     const auto addToDrawList = [&](std::span<Vertex> corners) {
         for (Vertex& corner : corners) {
@@ -356,12 +376,16 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected, bool isOpaque) 
         }
         if (corners.size() >= 3) AddInk(fill, corners, isOpaque);
     };
-    if (std::ranges::none_of(projected, [this](const Vertex& corner) { return SidesBeyond(corner) != 0; })) {
+    if (crossed == 0) {
         Quad whole = projected;
         return addToDrawList(whole);
     }
+    // A side that no corner lies beyond would leave the polygon as it is.
     Polygon polygon(projected);
-    for (const Vec4& side : mSides) polygon.Cut(side, side.w);
+    for (size_t index = 0; index < mSides.size(); ++index) {
+        const Vec4& side = mSides[index];
+        if (crossed >> (mSides.size() - 1 - index) & 1) polygon.Cut(side, side.w);
+    }
     addToDrawList(polygon.Corners());
 }
 

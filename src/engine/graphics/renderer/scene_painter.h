@@ -82,18 +82,26 @@ private:
     std::optional<Fill> FillFor(const Paint& paint, const Space& space, std::span<const Vertex> corners);
 
     void Draw(const Space& space, const Paint& paint, std::span<const Vertex> corners);
+    // Of a quad's corners, the sides that all of them lie beyond, and those that any does.
+    struct Beyond {
+        unsigned all;
+        unsigned any;
+    };
     unsigned SidesBeyond(const Vertex& corner) const;
+    Beyond SidesBeyond(const Quad& projected) const;
+    static bool IsClear(const Quad& projected);
     bool IsHidden(const Quad& projected) const;
     void SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
     bool IsOpaque(const Fill& fill, const Quad& quad) const;
     // Whether a quad shows no pixel of its picture, which is then left out.
     bool IsEmpty(const Fill& fill, const Quad& quad) const;
-    // Gives the pieces that can be seen.
+    // Gives the pieces that can be seen, each with the sides that it crosses, given those of the quad.
     template <class Take>
-    void Divide(const Quad& projected, int depth, const Take& take) const;
+    void Divide(const Quad& projected, int depth, unsigned crossed, const Take& take) const;
     std::vector<float> ViewOf(const Space& space) const;
-    void Emit(const Fill& fill, const Quad& projected, bool isOpaque);
+    // Cut by the sides that it crosses.
+    void Emit(const Fill& fill, const Quad& projected, unsigned crossed, bool isOpaque);
     // Adds a polygon in window pixels, with texture coordinates on its page, less the parts where its picture has no
     // ink at all.
     void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque);
