@@ -400,15 +400,23 @@ void KeptPicture::DrawTriangles(const DrawList& list, const SDL_Rect& region, st
     if (!isWhole) SDL_RenderSetClipRect(mRenderer, &clip);
 
     if (!firstShown) {
+        const SDL_Color& background = mLook->background;
+        const SDL_Rect& screen = mLook->screen;
+        // Where the screen fills the window, clearing to its background costs less than filling it after the clear.
+        const bool isScreenWhole = isWhole && screen.x <= 0 && screen.y <= 0 && screen.x + screen.w >= region.w &&
+                                   screen.y + screen.h >= region.h;
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        if (isScreenWhole) {
+            SDL_SetRenderDrawColor(mRenderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        } else {
+            SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        }
         // Clearing would ignore the clip.
         isWhole ? SDL_RenderClear(mRenderer) : SDL_RenderFillRect(mRenderer, nullptr);
-        const SDL_Color& background = mLook->background;
-        if (background.r > 0 || background.g > 0 || background.b > 0) {
-            const SDL_Rect screen = toTarget(mLook->screen);
+        if (!isScreenWhole && (background.r > 0 || background.g > 0 || background.b > 0)) {
+            const SDL_Rect onTarget = toTarget(screen);
             SDL_SetRenderDrawColor(mRenderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-            SDL_RenderFillRect(mRenderer, &screen);
+            SDL_RenderFillRect(mRenderer, &onTarget);
         }
     }
 
