@@ -33,6 +33,10 @@ bool IsUpright(std::span<const Vertex> corners, const Rect& box) {
            corners[0].position.y != corners[2].position.y;
 }
 
+size_t CapacityBytes(const DrawList::Call& call) {
+    return call.vertices.capacity() * sizeof(SDL_Vertex) + call.indices.capacity() * sizeof(int);
+}
+
 bool IsWithin(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
@@ -59,10 +63,19 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 void DrawList::Clear(float windowArea) {
     mLargestOpaqueBlended = windowArea * KLargestShareOpaqueBlended;
     mShapes.clear();
-    // Their vectors keep what they had grown to, since the next frame is much like this one.
+    // Their vectors keep what they had grown to, since the next frame is much like this one, up to a bound: a frame
+    // of a long list would leave them all larger than the frames after it need.
+    size_t bytesKept = 0;
+    for (const Call& call : mSpareCalls) bytesKept += CapacityBytes(call);
     for (Call& call : mCalls) {
         call.vertices.clear();
         call.indices.clear();
+        bytesKept += CapacityBytes(call);
+        if (bytesKept > KMostBytesKept) {
+            bytesKept -= CapacityBytes(call);
+            call.vertices.shrink_to_fit();
+            call.indices.shrink_to_fit();
+        }
         mSpareCalls.push_back(std::move(call));
     }
     mCalls.clear();

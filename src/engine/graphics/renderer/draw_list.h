@@ -80,6 +80,8 @@ private:
     // Smaller opaque rectangles would rarely cover anything whole.
     static constexpr float KSmallestCover = 64 * 64;
     static constexpr size_t KMostCovers = 16;
+    // What the calls of a frame keep of their vectors for the next one.
+    static constexpr size_t KMostBytesKept = 512 * 1024;
     // Opaque paint needs calls of its own. Where a frame would need more calls than this, the next one blends it
     // instead wherever that saves a call.
     static constexpr size_t KMostCallsForOpaque = 39;
