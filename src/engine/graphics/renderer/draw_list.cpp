@@ -63,22 +63,7 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 void DrawList::Clear(float windowArea) {
     mLargestOpaqueBlended = windowArea * KLargestShareOpaqueBlended;
     mShapes.clear();
-    // Their vectors keep what they had grown to, since the next frame is much like this one, up to a bound: a frame
-    // of a long list would leave them all larger than the frames after it need.
-    size_t bytesKept = 0;
-    for (const Call& call : mSpareCalls) bytesKept += CapacityBytes(call);
-    for (Call& call : mCalls) {
-        call.vertices.clear();
-        call.indices.clear();
-        bytesKept += CapacityBytes(call);
-        if (bytesKept > KMostBytesKept) {
-            bytesKept -= CapacityBytes(call);
-            call.vertices.shrink_to_fit();
-            call.indices.shrink_to_fit();
-        }
-        mSpareCalls.push_back(std::move(call));
-    }
-    mCalls.clear();
+    while (!mCalls.empty()) RetireLastCall();
     mNotes.clear();
     std::ranges::fill(mTopCalls, 0);
     mBlendedPixels = 0;
@@ -94,6 +79,19 @@ SDL_Color DrawList::ToBytes(Color color, TBlend blend) const {
     const float weight = mPremultiplies ? UnitRange(color.a) : 1;
     const float cover = mPremultiplies && blend == TBlend::EAdd ? 0 : color.a;
     return {byte(color.r * weight), byte(color.g * weight), byte(color.b * weight), byte(cover)};
+}
+
+void DrawList::RetireLastCall() {
+    Call& call = mCalls.back();
+    call.vertices.clear();
+    call.indices.clear();
+    if (mSpareBytes + CapacityBytes(call) > KMostBytesKept) {
+        call.vertices.shrink_to_fit();
+        call.indices.shrink_to_fit();
+    }
+    mSpareBytes += CapacityBytes(call);
+    mSpareCalls.push_back(std::move(call));
+    mCalls.pop_back();
 }
 
 SDL_Color DrawList::BytesOf(const Color& color, TBlend blend) {
@@ -193,10 +191,7 @@ void DrawList::Finish() {
         mCalls[call].indices.resize(kept[call]);
         if (kept[call] > 0) std::swap(mCalls[callsKept++], mCalls[call]);
     }
-    while (mCalls.size() > callsKept) {
-        mSpareCalls.push_back(std::move(mCalls.back()));
-        mCalls.pop_back();
-    }
+    while (mCalls.size() > callsKept) RetireLastCall();
     // Frames follow each other closely, so the next one goes by this one.
     mBlendsOpaque = mCalls.size() + mCallsSaved > KMostCallsForOpaque;
 }
@@ -243,8 +238,7 @@ DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, S
         if (!mSpareCalls.empty()) {
             call = std::move(mSpareCalls.back());
             mSpareCalls.pop_back();
-            call.vertices.clear();
-            call.indices.clear();
+            mSpareBytes -= CapacityBytes(call);
         }
         call.page = &page;
         call.blendMode = mode;

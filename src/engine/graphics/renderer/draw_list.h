@@ -80,7 +80,7 @@ private:
     // Smaller opaque rectangles would rarely cover anything whole.
     static constexpr float KSmallestCover = 64 * 64;
     static constexpr size_t KMostCovers = 16;
-    // What the calls of a frame keep of their vectors for the next one.
+    // What emptied calls keep of their vectors for later ones.
     static constexpr size_t KMostBytesKept = 512 * 1024;
     // Opaque paint needs calls of its own. Where a frame would need more calls than this, the next one blends it
     // instead wherever that saves a call.
@@ -106,6 +106,10 @@ private:
     SDL_BlendMode BlendModeOf(TBlend blend, bool isOpaque) const;
     // Marks what lies wholly under an opaque rectangle in front of it.
     std::vector<bool> CoveredShapes() const;
+    // Empties the last call and keeps it for a later one: its vectors keep what they had grown to, since the next
+    // frame is much like this one, up to a bound for all kept calls together, since a frame of a long list would leave
+    // them larger than the frames after it need.
+    void RetireLastCall();
     // Also tells the shape its call, and whether it is blended there.
     Call& CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape);
 
@@ -115,8 +119,9 @@ private:
     SDL_Color mLastBytes = ToBytes(mLastColor, mLastBlend);
     std::vector<Shape> mShapes;
     std::vector<Call> mCalls;
-    // Of earlier frames, emptied.
+    // Of earlier frames, emptied, and the bytes that their vectors hold.
     std::vector<Call> mSpareCalls;
+    size_t mSpareBytes = 0;
     double mBlendedPixels = 0;
     float mLargestOpaqueBlended = 0;  // In window pixels.
     bool mBlendsOpaque = false;

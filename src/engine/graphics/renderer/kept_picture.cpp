@@ -405,12 +405,9 @@ void KeptPicture::DrawTriangles(const DrawList& list, const SDL_Rect& region, st
         // Where the screen fills the window, clearing to its background costs less than filling it after the clear.
         const bool isScreenWhole = isWhole && screen.x <= 0 && screen.y <= 0 && screen.x + screen.w >= region.w &&
                                    screen.y + screen.h >= region.h;
+        const SDL_Color cleared = isScreenWhole ? background : SDL_Color{0, 0, 0, SDL_ALPHA_OPAQUE};
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-        if (isScreenWhole) {
-            SDL_SetRenderDrawColor(mRenderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        } else {
-            SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        }
+        SDL_SetRenderDrawColor(mRenderer, cleared.r, cleared.g, cleared.b, SDL_ALPHA_OPAQUE);
         // Clearing would ignore the clip.
         isWhole ? SDL_RenderClear(mRenderer) : SDL_RenderFillRect(mRenderer, nullptr);
         if (!isScreenWhole && (background.r > 0 || background.g > 0 || background.b > 0)) {
