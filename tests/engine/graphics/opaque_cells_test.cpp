@@ -73,3 +73,45 @@ TEST(OpaqueCells, APictureWithFewEmptyCornersHasNoInkSides) {
 }
 
 }  // namespace
+
+// The largest rectangle that IsOpaque or IsEmpty holds for: the middle of a rounded tile, of a ring, of a part of one.
+TEST(OpaqueCells, TheLargestOpaqueOrEmptyMiddleHoldsAndFillsMostOfWhatItCan) {
+    constexpr float KSide = 256;
+    const auto roundedTile = [](Vec2 at) {
+        const Vec2 inner = glm::clamp(at, Vec2(40), Vec2(KSide - 40));
+        return glm::distance(at, inner) <= 40;
+    };
+    const auto ring = [](Vec2 at) {
+        const float distance = glm::distance(at, Vec2(KSide / 2));
+        return distance <= KSide / 2 && distance >= KSide / 2 - 12;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(Vec2)> isInk;
+        bool isOpaque;  // Or else empty.
+        Rect part;
+        float leastShare;  // Of the part.
+    };
+    const Case cases[] = {
+        {"a rounded tile", roundedTile, true, {Vec2(0), Vec2(1)}, 0.6f},
+        {"the lower left of a rounded tile", roundedTile, true, {Vec2(0), Vec2(0.5f)}, 0.55f},
+        {"a ring", ring, false, {Vec2(0), Vec2(1)}, 0.25f},
+        {"a ring, in a part that holds no empty cell", ring, false, {{0, 0.45f}, {0.05f, 0.55f}}, 0},
+        {"a ring, which holds nothing opaque", ring, true, {Vec2(0), Vec2(1)}, 0},
+    };
+    for (const Case& test : cases) {
+        const OpaqueCells cells(Drawn(static_cast<int>(KSide), static_cast<int>(KSide), test.isInk));
+        const Rect found = test.isOpaque ? cells.LargestOpaque(test.part) : cells.LargestEmpty(test.part);
+        if (test.leastShare == 0) {
+            EXPECT_TRUE(found.IsEmpty()) << test.what;
+            continue;
+        }
+        ASSERT_FALSE(found.IsEmpty()) << test.what;
+        EXPECT_TRUE(test.isOpaque ? cells.IsOpaque(found) : cells.IsEmpty(found)) << test.what;
+        EXPECT_TRUE(found.min.x >= test.part.min.x && found.min.y >= test.part.min.y &&
+                    found.max.x <= test.part.max.x && found.max.y <= test.part.max.y)
+            << test.what;
+        EXPECT_GT(found.Width() * found.Height(), test.part.Width() * test.part.Height() * test.leastShare)
+            << test.what;
+    }
+}

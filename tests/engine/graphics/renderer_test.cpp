@@ -125,6 +125,34 @@ public:
     }
 };
 
+// A green tile with rounded corners, or a white ring with a large empty middle.
+class RoundSprite final : public Engine::Sprite {
+public:
+    explicit RoundSprite(bool isRing) : Sprite(isRing ? "ring" : "tile", {100, 100}, {}), mIsRing(isRing) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
+        const Vec2 size(width, height);
+        const float radius = size.x / 5;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Vec2 at = Vec2(x, y) + 0.5f;
+                const float fromMiddle = glm::distance(at, size / 2.0f);
+                const bool isInk = mIsRing ? fromMiddle <= size.x * 0.48f && fromMiddle >= size.x * 0.43f
+                                           : glm::distance(at, glm::clamp(at, Vec2(radius), size - radius)) <= radius;
+                if (!isInk) continue;
+                uint8_t* pixel = &bitmap.pixels[(y * width + x) * Bitmap::KPixelBytes];
+                pixel[1] = pixel[Bitmap::KAlphaByte] = UINT8_MAX;
+                if (mIsRing) pixel[0] = pixel[2] = UINT8_MAX;
+            }
+        }
+        return bitmap;
+    }
+
+private:
+    bool mIsRing;
+};
+
 // Draws at half size, with the renderer that the parameter names.
 class RendererTest : public testing::TestWithParam<const char*> {
 protected:
@@ -298,7 +326,10 @@ TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) 
     const auto disc = std::make_shared<DiscSprite>();
     AddSprite({-200, 300, 0}, {300, 300}, mSprite);
     AddSprite({-200, 300, 0}, {400, 400}, disc)->SetAlpha(0.5f);
-    AddSprite({200, -300, 0}, {400, 400}, disc)->GetNode().SetLocalRotation({0, 0, 30});
+    const Ref<Image> turned = AddSprite({200, -300, 0}, {400, 400}, disc);
+    turned->GetNode().SetLocalRotation({0, 0, 30});
+    // Faded too, or else its opaque middle would not blend.
+    turned->SetAlpha(0.99f);
     // Too small to be worth cutting.
     AddSprite({0, 0, 0}, {100, 100}, disc);
     const Bitmap cut = mApplication.Capture();
@@ -319,6 +350,27 @@ TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) 
         EXPECT_GT(cutPixels, 2 * KDisc + KSmall);
         EXPECT_LT(cutPixels, 2 * KSquare * 0.82 + KSmall);
     }
+}
+
+// A large picture's opaque middle is drawn without blending, and a ring's empty middle is left out, upright or turned.
+TEST_P(RendererTest, TheMiddleOfALargePictureIsNotBlendedAndItLooksTheSame) {
+    AddSprite(Vec3(0), {1000, 1800}, mSprite)->SetAlpha(0.5f);
+    AddSprite({-150, 250, 0}, {400, 400}, std::make_shared<RoundSprite>(false));
+    AddSprite({150, -250, 0}, {400, 400}, std::make_shared<RoundSprite>(false))->GetNode().SetLocalRotation({0, 0, 30});
+    AddSprite({150, 250, 0}, {400, 400}, std::make_shared<RoundSprite>(true))->GetNode().SetLocalRotation({0, 0, 20});
+    const Bitmap cut = mApplication.Capture();
+    const double cutPixels = GetRenderer().Resources().drawList.BlendedPixels();
+    GetRenderer().Resources().skipsHiddenFill = false;
+    const Bitmap whole = mApplication.Capture();
+
+    EXPECT_LE(LargestDifference(cut, whole), 1);
+    if (GetRenderer().Resources().isSoftware) return;
+    // The faded background fills 500 x 900 pixels of the window, and each of the others is 200 pixels wide in it: the
+    // tiles' middles, which are opaque, and the ring's, which is empty, leave less than half of their squares blended.
+    constexpr double KBackground = 500.0 * 900;
+    constexpr double KSquares = 3 * 200.0 * 200;
+    EXPECT_LT(cutPixels - KBackground, KSquares * 0.5);
+    EXPECT_GT(cutPixels - KBackground, KSquares * 0.1);
 }
 
 // The order of drawing is kept between frames, so each change must show in the very next one.

@@ -70,6 +70,8 @@ public:
     // left out. Off by default, since it costs a copy of each polygon.
     void KeepNotes(bool keepsNotes) { mKeepsNotes = keepsNotes; }
     const std::vector<Note>& Notes() const { return mNotes; }
+    // Opaque polygons up to this area in window pixels are blended wherever that saves a call.
+    float LargestBlendedOpaque() const { return mLargestOpaqueBlended; }
     // The window pixels that the calls blend into what lies beneath, counted once for each polygon that covers them.
     double BlendedPixels() const { return mBlendedPixels; }
 

@@ -133,4 +133,55 @@ bool OpaqueCells::AreAllSet(const Cells& cells, const Rect& part) const {
     return true;
 }
 
+Rect OpaqueCells::LargestSet(const Cells& cells, const Rect& part) const {
+    if (mPixels.x == 0 || mPixels.y == 0 || cells.none() || part.IsEmpty()) return {};
+    if (cells.all()) return part;
+    const Vec2 pixels(mPixels);
+    // In pixels, y down from the top, as the cells are.
+    const Rect within{{part.min.x * pixels.x, (1 - part.max.y) * pixels.y},
+                      {part.max.x * pixels.x, (1 - part.min.y) * pixels.y}};
+    const auto cellOf = [](float pixel, int cellPixels) {
+        return std::clamp(static_cast<int>(std::floor(pixel / static_cast<float>(cellPixels))), 0, KCellsPerSide - 1);
+    };
+    const glm::ivec2 low(cellOf(within.min.x, mCellPixels.x), cellOf(within.min.y, mCellPixels.y));
+    const glm::ivec2 high(cellOf(std::nextafter(within.max.x, 0.0f), mCellPixels.x),
+                          cellOf(std::nextafter(within.max.y, 0.0f), mCellPixels.y));
+    // Filtering reads one pixel beyond, but for the picture's own edges; a little more keeps rounding on the safe side.
+    constexpr float KFilterRim = 1 + 1.0f / 64;
+    const auto span = [&](int first, int last, int cellPixels, int all) {
+        const float from = static_cast<float>(first * cellPixels);
+        const float to = static_cast<float>(std::min((last + 1) * cellPixels, all));
+        return std::pair(from > 0 ? from + KFilterRim : 0.0f, to < static_cast<float>(all) ? to - KFilterRim : to);
+    };
+
+    Rect best;
+    float bestArea = 0;
+    for (int top = low.y; top <= high.y; ++top) {
+        std::bitset<KCellsPerSide> columns;
+        columns.set();
+        for (int bottom = top; bottom <= high.y; ++bottom) {
+            for (int column = low.x; column <= high.x; ++column) {
+                if (!cells.test(bottom * KCellsPerSide + column)) columns.reset(column);
+            }
+            const auto [fromY, toY] = span(top, bottom, mCellPixels.y, mPixels.y);
+            for (int first = low.x; first <= high.x; ++first) {
+                if (!columns.test(first)) continue;
+                int last = first;
+                while (last < high.x && columns.test(last + 1)) ++last;
+                const auto [fromX, toX] = span(first, last, mCellPixels.x, mPixels.x);
+                const Rect found = Rect{{std::max(fromX, within.min.x), std::max(fromY, within.min.y)},
+                                        {std::min(toX, within.max.x), std::min(toY, within.max.y)}};
+                const float area = found.IsEmpty() ? 0 : found.Width() * found.Height();
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = found;
+                }
+                first = last;
+            }
+        }
+    }
+    if (bestArea == 0) return {};
+    return {{best.min.x / pixels.x, 1 - best.max.y / pixels.y}, {best.max.x / pixels.x, 1 - best.min.y / pixels.y}};
+}
+
 }  // namespace Engine

@@ -32,6 +32,10 @@ public:
     bool IsOpaque(const Rect& part) const;
     // Whether every pixel that filtering reads for a part is wholly transparent and black.
     bool IsEmpty(const Rect& part) const;
+    // The largest rectangle within a part, as shares too, for which IsOpaque or IsEmpty holds, as of the middle of a
+    // round frame or of a ring; empty where there is none.
+    Rect LargestOpaque(const Rect& part) const { return LargestSet(mCells, part); }
+    Rect LargestEmpty(const Rect& part) const { return LargestSet(mEmptyCells, part); }
     // Sides of a polygon, of up to sixteen sides, that holds every pixel that is not wholly transparent and black, with
     // the rim that filtering reads; beyond any of them drawing changes nothing. Only those that cut off a part of the
     // picture, and none where together they would cut off little of it, as of most pictures that have no empty corners.
@@ -47,6 +51,7 @@ private:
     using Cells = std::bitset<KCellsPerSide * KCellsPerSide>;  // Row by row from the top.
 
     bool AreAllSet(const Cells& cells, const Rect& part) const;
+    Rect LargestSet(const Cells& cells, const Rect& part) const;
     void FindInkSides(const Bitmap& bitmap);
 
     Cells mCells;

@@ -32,6 +32,13 @@ constexpr int KDeepestDivision = 7;
 // Smaller polygons, in window pixels, are drawn whole: cutting off their empty parts saves little fill, and the thin
 // triangles that cuts leave in a small picture can shift its edges by a shade.
 constexpr float KSmallestTrimmed = 96 * 96;
+// A quad whose picture has a large opaque or empty middle is drawn as that middle, opaque or left out, and four pieces
+// around it, which blend. A smaller middle, in window pixels, or a smaller share of the quad, is not worth the pieces.
+constexpr float KSmallestMiddle = 48 * 48;
+constexpr float KLeastMiddleShare = 0.2f;
+// The pieces around an opaque middle reach under it by this many window pixels, so that no pixel between them is
+// missed; where they overlap, both show the same opaque texels.
+constexpr float KMiddleOverlap = 1.5f;
 
 // Where a polygon maps its picture onto the window in one affine way, so that any of its triangles maps it alike: the
 // opposite corners of a parallelogram add up to the same place, texture coordinates and colour.
@@ -366,6 +373,12 @@ void ScenePainter::Divide(const Quad& projected, int depth, unsigned crossed, co
 
 void ScenePainter::Emit(const Fill& fill, const Quad& projected, unsigned crossed, bool isOpaque) {
     mResources.drawList.SetDrawer({mNode, fill.art});
+    if (!isOpaque && EmitAroundMiddle(fill, projected, crossed)) return;
+    EmitPolygon(fill, projected, crossed, isOpaque, 0);
+}
+
+void ScenePainter::EmitPolygon(const Fill& fill, std::span<const Vertex> projected, unsigned crossed, bool isOpaque,
+                               float wholeArea) {
     const auto addToDrawList = [&](std::span<Vertex> corners) {
         for (Vertex& corner : corners) {
             corner.position = Vec3(mViewport.ToWindow(OnScreen(corner.position)), 0);
@@ -374,28 +387,115 @@ void ScenePainter::Emit(const Fill& fill, const Quad& projected, unsigned crosse
             corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
             corner.color.a *= mSurroundings.alpha;
         }
-        if (corners.size() >= 3) AddInk(fill, corners, isOpaque);
+        if (corners.size() >= 3) AddInk(fill, corners, isOpaque, wholeArea);
     };
-    if (crossed == 0) {
-        Quad whole = projected;
-        return addToDrawList(whole);
-    }
     // A side that no corner lies beyond would leave the polygon as it is.
     Polygon polygon(projected);
-    for (size_t index = 0; index < mSides.size(); ++index) {
+    for (size_t index = 0; index < mSides.size() && crossed != 0; ++index) {
         const Vec4& side = mSides[index];
         if (crossed >> (mSides.size() - 1 - index) & 1) polygon.Cut(side, side.w);
     }
     addToDrawList(polygon.Corners());
 }
 
-void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque) {
+bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, unsigned crossed) {
+    constexpr unsigned KNearSide = 1u << 4;
+    // In perspective the pieces would map their picture a little apart from where the whole quad's two triangles do.
+    if (!fill.opaque || mResources.isSoftware || !mResources.skipsHiddenFill || (crossed & KNearSide) != 0 ||
+        mSurroundings.view.IsPerspective()) {
+        return false;
+    }
+    // The middle is placed by the corners as a parallelogram's, which they are wherever the quad shows a rectangle of
+    // its picture.
+    const auto isParallelogram = [&] {
+        const auto gap = [&](auto member) {
+            return member(projected[0]) + member(projected[2]) - member(projected[1]) - member(projected[3]);
+        };
+        const Vec3 places = gap([](const Vertex& corner) { return corner.position; });
+        const float reach = glm::length(projected[0].position - projected[2].position) +
+                            glm::length(projected[1].position - projected[3].position);
+        const Vec2 uvs = gap([](const Vertex& corner) { return corner.uv; });
+        const Vec4 colors = gap(
+            [](const Vertex& corner) { return Vec4(corner.color.r, corner.color.g, corner.color.b, corner.color.a); });
+        return glm::length(places) <= reach * 1e-4f && glm::length(uvs) <= 1e-5f && glm::length(colors) <= 1e-4f;
+    };
+    std::array<Vec2, 4> window;
+    for (size_t index = 0; index < window.size(); ++index) {
+        window[index] = mViewport.ToWindow(OnScreen(projected[index].position));
+    }
+    float twiceArea = 0;
+    for (size_t index = 0; index < window.size(); ++index) {
+        const Vec2 from = window[index];
+        const Vec2 to = window[(index + 1) % window.size()];
+        twiceArea += from.x * to.y - to.x * from.y;
+    }
+    const float area = std::abs(twiceArea) / 2;
+    if (!(area * KLeastMiddleShare >= KSmallestMiddle) || !isParallelogram()) return false;
+
+    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& corner : projected) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
+    const bool isFaded = mSurroundings.alpha < 1 ||
+                         std::ranges::any_of(projected, [](const Vertex& corner) { return !(corner.color.a >= 1); });
+    const bool mayBeOpaque = fill.blend == TBlend::EAlpha && !isFaded;
+    const float leastMiddle = std::max(KSmallestMiddle, area * KLeastMiddleShare);
+    const auto shareOf = [&](const Rect& middle) {
+        return middle.Width() * middle.Height() / (part.Width() * part.Height());
+    };
+    Rect middle = mayBeOpaque ? fill.opaque->LargestOpaque(part) : Rect{};
+    bool isOpaque = !middle.IsEmpty() &&
+                    shareOf(middle) * area >= std::max(leastMiddle, mResources.drawList.LargestBlendedOpaque());
+    if (!isOpaque) middle = fill.opaque->LargestEmpty(part);
+    if (middle.IsEmpty()) return false;
+
+    // In the quad's own measures: a along its first side, b along its last, each from 0 to 1.
+    const Vec2 alongA = projected[1].uv - projected[0].uv;
+    const Vec2 alongB = projected[3].uv - projected[0].uv;
+    const float determinant = alongA.x * alongB.y - alongA.y * alongB.x;
+    if (determinant == 0) return false;
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const Vec2 corner :
+         {middle.min, middle.max, Vec2(middle.min.x, middle.max.y), Vec2(middle.max.x, middle.min.y)}) {
+        const Vec2 from = corner - projected[0].uv;
+        const Vec2 measures((from.x * alongB.y - from.y * alongB.x) / determinant,
+                            (alongA.x * from.y - alongA.y * from.x) / determinant);
+        low = glm::min(low, measures);
+        high = glm::max(high, measures);
+    }
+    // A window pixel in those measures, where the quad's sides are shortest.
+    const Vec2 pixel(1 / std::min(glm::distance(window[0], window[1]), glm::distance(window[3], window[2])),
+                     1 / std::min(glm::distance(window[0], window[3]), glm::distance(window[1], window[2])));
+    low = glm::max(low, 0.0f);
+    high = glm::min(high, 1.0f);
+    const Vec2 holeLow = isOpaque ? low + pixel * KMiddleOverlap : low;
+    const Vec2 holeHigh = isOpaque ? high - pixel * KMiddleOverlap : high;
+    const Vec2 hole = holeHigh - holeLow;
+    if (!(hole.x > 0 && hole.y > 0) || hole.x * hole.y * area < leastMiddle) return false;
+
+    const auto at = [&](float a, float b) {
+        return Mix(Mix(projected[0], projected[1], a), Mix(projected[3], projected[2], a), b);
+    };
+    if (isOpaque) {
+        const Quad opaque{at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)};
+        EmitPolygon(fill, opaque, crossed, true, area);
+    }
+    const Quad inner{at(holeLow.x, holeLow.y), at(holeHigh.x, holeLow.y), at(holeHigh.x, holeHigh.y),
+                     at(holeLow.x, holeHigh.y)};
+    for (size_t index = 0; index < projected.size(); ++index) {
+        const size_t next = (index + 1) % projected.size();
+        const Quad piece{projected[index], projected[next], inner[next], inner[index]};
+        EmitPolygon(fill, piece, crossed, false, area);
+    }
+    return true;
+}
+
+void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea) {
     DrawList& drawList = mResources.drawList;
     // The software renderer's rounded corners would map the picture a little differently once cut.
     const bool mayCut = fill.opaque && !mResources.isSoftware && mResources.skipsHiddenFill;
     const std::span<const OpaqueCells::Side> sides =
         mayCut ? fill.opaque->InkSides() : std::span<const OpaqueCells::Side>();
-    if (sides.empty() || AreaOf(corners) < KSmallestTrimmed) {
+    if (sides.empty() || (wholeArea > 0 ? wholeArea : AreaOf(corners)) < KSmallestTrimmed) {
         return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     }
 

@@ -100,11 +100,17 @@ private:
     template <class Take>
     void Divide(const Quad& projected, int depth, unsigned crossed, const Take& take) const;
     std::vector<float> ViewOf(const Space& space) const;
-    // Cut by the sides that it crosses.
     void Emit(const Fill& fill, const Quad& projected, unsigned crossed, bool isOpaque);
+    // Cut by the sides that it crosses. A piece of a larger polygon, of that area in window pixels, is trimmed as that
+    // one would be; 0 stands for its own.
+    void EmitPolygon(const Fill& fill, std::span<const Vertex> projected, unsigned crossed, bool isOpaque,
+                     float wholeArea);
+    // Draws a quad whose picture has a large opaque or empty middle as that middle, opaque or left out, and four
+    // pieces around it, which blend; false where that is not worth it.
+    bool EmitAroundMiddle(const Fill& fill, const Quad& projected, unsigned crossed);
     // Adds a polygon in window pixels, with texture coordinates on its page, less the parts where its picture has no
     // ink at all.
-    void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque);
+    void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea);
 
     RenderResources& mResources;
     const Viewport& mViewport;
