@@ -133,6 +133,16 @@ bool OpaqueCells::AreAllSet(const Cells& cells, const Rect& part) const {
     return true;
 }
 
+Rect OpaqueCells::Largest(bool isOpaque, const Rect& part) const {
+    for (const Found& found : mFound) {
+        if (found.isKnown && found.isOpaque == isOpaque && found.part == part) return found.largest;
+    }
+    Found& found = mFound[mNextFound];
+    mNextFound = (mNextFound + 1) % mFound.size();
+    found = {part, LargestSet(isOpaque ? mCells : mEmptyCells, part), isOpaque, true};
+    return found.largest;
+}
+
 Rect OpaqueCells::LargestSet(const Cells& cells, const Rect& part) const {
     if (mPixels.x == 0 || mPixels.y == 0 || cells.none() || part.IsEmpty()) return {};
     if (cells.all()) return part;

@@ -33,9 +33,10 @@ public:
     // Whether every pixel that filtering reads for a part is wholly transparent and black.
     bool IsEmpty(const Rect& part) const;
     // The largest rectangle within a part, as shares too, for which IsOpaque or IsEmpty holds, as of the middle of a
-    // round frame or of a ring; empty where there is none.
-    Rect LargestOpaque(const Rect& part) const { return LargestSet(mCells, part); }
-    Rect LargestEmpty(const Rect& part) const { return LargestSet(mEmptyCells, part); }
+    // round frame or of a ring; empty where there is none. Only for the thread that draws, since it remembers the
+    // latest few that it found.
+    Rect LargestOpaque(const Rect& part) const { return Largest(true, part); }
+    Rect LargestEmpty(const Rect& part) const { return Largest(false, part); }
     // Sides of a polygon, of up to sixteen sides, that holds every pixel that is not wholly transparent and black, with
     // the rim that filtering reads; beyond any of them drawing changes nothing. Only those that cut off a part of the
     // picture, and none where together they would cut off little of it, as of most pictures that have no empty corners.
@@ -50,7 +51,17 @@ private:
     glm::ivec2 mCellPixels{1};
     using Cells = std::bitset<KCellsPerSide * KCellsPerSide>;  // Row by row from the top.
 
+    // A picture is drawn with the same parts frame after frame, but for a sliced one, not many.
+    struct Found {
+        Rect part;
+        Rect largest;
+        bool isOpaque = false;
+        bool isKnown = false;
+    };
+    static constexpr size_t KFoundKept = 4;
+
     bool AreAllSet(const Cells& cells, const Rect& part) const;
+    Rect Largest(bool isOpaque, const Rect& part) const;
     Rect LargestSet(const Cells& cells, const Rect& part) const;
     void FindInkSides(const Bitmap& bitmap);
 
@@ -58,6 +69,8 @@ private:
     Cells mEmptyCells;
     std::array<Side, KInkDirections> mInkSides{};
     size_t mInkSideCount = 0;
+    mutable std::array<Found, KFoundKept> mFound{};
+    mutable size_t mNextFound = 0;
 };
 
 }  // namespace Engine

@@ -35,7 +35,7 @@ constexpr float KSmallestTrimmed = 96 * 96;
 // A quad whose picture has a large opaque or empty middle is drawn as that middle, opaque or left out, and four pieces
 // around it, which blend. A smaller middle, in window pixels, or a smaller share of the quad, is not worth the pieces.
 constexpr float KSmallestMiddle = 48 * 48;
-constexpr float KLeastMiddleShare = 0.2f;
+constexpr float KLeastMiddleShare = 0.1f;
 // The pieces around an opaque middle reach under it by this many window pixels, so that no pixel between them is
 // missed; where they overlap, both show the same opaque texels.
 constexpr float KMiddleOverlap = 1.5f;
@@ -430,7 +430,7 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
         twiceArea += from.x * to.y - to.x * from.y;
     }
     const float area = std::abs(twiceArea) / 2;
-    if (!(area * KLeastMiddleShare >= KSmallestMiddle) || !isParallelogram()) return false;
+    if (!(area >= KSmallestMiddle) || !isParallelogram()) return false;
 
     Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Vertex& corner : projected) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
