@@ -125,7 +125,8 @@ public:
     }
 };
 
-// A green tile with rounded corners, or a white ring with a large empty middle.
+// A green tile with rounded corners, or a white ring with a large empty middle. The ring stops short of the picture's
+// edges: where ink reaches an edge, the corners that a cut leaves along it may round to take a pixel on it in or out.
 class RoundSprite final : public Engine::Sprite {
 public:
     explicit RoundSprite(bool isRing) : Sprite(isRing ? "ring" : "tile", {100, 100}, {}), mIsRing(isRing) {}

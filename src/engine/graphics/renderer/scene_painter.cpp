@@ -525,7 +525,7 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
         }
         if (polygon.Corners().size() >= 3) drawList.Add(*fill.page, fill.blend, polygon.Corners(), isOpaque);
     };
-    if (IsAffine(corners)) return addCut(corners);
+    if (wholeArea > 0 || IsAffine(corners)) return addCut(corners);
     for (size_t next = 1; next + 1 < corners.size(); ++next) {
         addCut(std::array{corners[0], corners[next], corners[next + 1]});
     }

@@ -101,8 +101,8 @@ private:
     void Divide(const Quad& projected, int depth, unsigned crossed, const Take& take) const;
     std::vector<float> ViewOf(const Space& space) const;
     void Emit(const Fill& fill, const Quad& projected, unsigned crossed, bool isOpaque);
-    // Cut by the sides that it crosses. A piece of a larger polygon, of that area in window pixels, is trimmed as that
-    // one would be; 0 stands for its own.
+    // Cut by the sides that it crosses. A piece of a larger flat parallelogram, of that area in window pixels, is
+    // trimmed as that one would be, and maps its picture in the same one affine way; 0 stands for a polygon of its own.
     void EmitPolygon(const Fill& fill, std::span<const Vertex> projected, unsigned crossed, bool isOpaque,
                      float wholeArea);
     // Draws a quad whose picture has a large opaque or empty middle as that middle, opaque or left out, and four
