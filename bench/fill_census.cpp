@@ -247,11 +247,13 @@ int PrintCascadeFillCensus() {
     int frame = 0;
     int worstFrame = -1;
     FillCensus worst;
+    size_t worstCalls = 0;
     game.PlayFrames(EndlessCascade::KRounds, EndlessCascade::KeepCascading, [&] {
         if (drawList.BlendedPixels() > most) {
             most = drawList.BlendedPixels();
             worstFrame = frame;
             worst = FillCensus::Take(renderer.Target(), drawList, window);
+            worstCalls = drawList.Calls().size();
         }
         ++frame;
     });
@@ -259,7 +261,7 @@ int PrintCascadeFillCensus() {
     std::printf(
         "Frame %d of %d blends %.3f screens by the draw list's count, with %zu draw calls; in screens of %d x "
         "%d pixels:\n%s",
-        worstFrame, EndlessCascade::KRounds, most / screenPixels, drawList.Calls().size(), window.x, window.y,
+        worstFrame, EndlessCascade::KRounds, most / screenPixels, worstCalls, window.x, window.y,
         worst.Table(screenPixels, KMostRows).c_str());
     return EXIT_SUCCESS;
 }
