@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
@@ -149,12 +151,32 @@ StageRank RankOnStage(const Graphic& graphic, const Mat4& camera) {
 
 std::vector<PlacedGraphic> StageGraphics(const Camera& camera, const std::vector<PlacedGraphic>& inTreeOrder) {
     std::vector<std::pair<StageRank, const PlacedGraphic*>> ranked;
+    ranked.reserve(inTreeOrder.size());
+    // A graphic within the tolerance of an earlier one takes the nearness of the first such, in tree order. Those lie
+    // in the band of the tolerance's width that its nearness falls in, or in one beside it.
+    std::unordered_map<int64_t, std::vector<size_t>> bands;
+    const auto bandOf = [](float nearness) { return static_cast<int64_t>(std::floor(nearness / KCoplanarTolerance)); };
     for (const PlacedGraphic& placed : inTreeOrder) {
         StageRank rank = RankOnStage(*placed.graphic, camera.GetNode().LocalToWorld());
-        const auto coplanar = std::ranges::find_if(ranked, [&](const auto& earlier) {
-            return std::abs(earlier.first.nearness - rank.nearness) < KCoplanarTolerance;
-        });
-        if (coplanar != ranked.end()) rank.nearness = coplanar->first.nearness;
+        // One that is no finite number is near none.
+        const bool isFinite = std::isfinite(rank.nearness) && std::abs(rank.nearness / KCoplanarTolerance) < 1e15f;
+        if (isFinite) {
+            std::optional<size_t> coplanar;
+            const int64_t band = bandOf(rank.nearness);
+            for (int64_t near = band - 1; near <= band + 1; ++near) {
+                const auto found = bands.find(near);
+                if (found == bands.end()) continue;
+                for (const size_t earlier : found->second) {
+                    if (coplanar && earlier > *coplanar) break;
+                    if (std::abs(ranked[earlier].first.nearness - rank.nearness) < KCoplanarTolerance) {
+                        coplanar = earlier;
+                        break;
+                    }
+                }
+            }
+            if (coplanar) rank.nearness = ranked[*coplanar].first.nearness;
+            bands[bandOf(rank.nearness)].push_back(ranked.size());
+        }
         ranked.emplace_back(rank, &placed);
     }
     std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first.Key(); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/draw_order.h"
 #include "engine/graphics/pictures.h"
 
 namespace {
@@ -163,3 +164,27 @@ TEST_F(HitTest, PartsOfOnePlaneKeepTheirOrderHoweverTheCameraTurns) {
 }
 
 }  // namespace
+
+// On the stage the farther is drawn first, but the parts of one plane, which rounding leaves a little apart, keep their
+// order in the tree: each takes the distance of the first one that lies within a hundredth of a unit of it.
+TEST(StageOrder, TheFartherFirstAndOnePlaneInTheOrderOfTheTree) {
+    Engine::World world;
+    const Ref<Node> stage = Testing::AddStage({0, 0, 40});
+    const auto add = [&](const char* name, float z) {
+        const Ref<Image> image = AddImage(stage, {0, 0, z}, {10, 10});
+        image->GetNode().SetName(name);
+        return image;
+    };
+    // From the camera: the first at 20; the second at 20.008 and the third at 19.992, of the first one's plane; the
+    // fourth at 20.016, within a hundredth of the second's own distance only, which the second no longer has.
+    add("first", 20);
+    add("second", 19.992f);
+    add("third", 20.008f);
+    add("fourth", 19.984f);
+    add("farthest", 10);
+    std::vector<std::string> order;
+    for (const Engine::PlacedGraphic& placed : Engine::GraphicsInDrawOrder()) {
+        order.emplace_back(placed.graphic->GetNode().Name());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"farthest", "fourth", "first", "second", "third"}));
+}
