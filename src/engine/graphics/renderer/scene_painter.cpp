@@ -62,6 +62,13 @@ bool IsAffine(std::span<const Vertex> corners) {
     return true;
 }
 
+// The part of its picture that a quad shows, in shares of the picture from its lower left.
+Rect PartShown(const Quad& quad) {
+    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
+    return part;
+}
+
 bool IsNearly(float value, float other) {
     return std::abs(value - other) < 0.001f;
 }
@@ -335,21 +342,20 @@ bool ScenePainter::NeedsDividing(const Quad& projected) const {
 // Known from the raster and the colours, never guessed: a part of a picture with no pixel that lets anything through,
 // under no tint or group that fades it.
 bool ScenePainter::IsOpaque(const Fill& fill, const Quad& quad) const {
-    const bool isFaded = mSurroundings.alpha < 1 ||
-                         std::ranges::any_of(quad, [](const Vertex& corner) { return !(corner.color.a >= 1); });
-    if (!mResources.skipsHiddenFill || fill.blend != TBlend::EAlpha || isFaded) return false;
+    if (!mResources.skipsHiddenFill || fill.blend != TBlend::EAlpha || IsFaded(quad)) return false;
     if (!fill.opaque) return fill.isPlain;
-    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
-    return fill.opaque->IsOpaque(part);
+    return fill.opaque->IsOpaque(PartShown(quad));
+}
+
+bool ScenePainter::IsFaded(const Quad& quad) const {
+    return mSurroundings.alpha < 1 ||
+           std::ranges::any_of(quad, [](const Vertex& corner) { return !(corner.color.a >= 1); });
 }
 
 // Such as the middle of a frame.
 bool ScenePainter::IsEmpty(const Fill& fill, const Quad& quad) const {
     if (!mResources.skipsHiddenFill || !fill.opaque) return false;
-    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vertex& corner : quad) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
-    return fill.opaque->IsEmpty(part);
+    return fill.opaque->IsEmpty(PartShown(quad));
 }
 
 template <class Take>
@@ -405,38 +411,15 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
         mSurroundings.view.IsPerspective()) {
         return false;
     }
+    Quad inWindow = projected;
+    for (Vertex& corner : inWindow) corner.position = Vec3(mViewport.ToWindow(OnScreen(corner.position)), 0);
+    const float area = AreaOf(inWindow);
     // The middle is placed by the corners as a parallelogram's, which they are wherever the quad shows a rectangle of
     // its picture.
-    const auto isParallelogram = [&] {
-        const auto gap = [&](auto member) {
-            return member(projected[0]) + member(projected[2]) - member(projected[1]) - member(projected[3]);
-        };
-        const Vec3 places = gap([](const Vertex& corner) { return corner.position; });
-        const float reach = glm::length(projected[0].position - projected[2].position) +
-                            glm::length(projected[1].position - projected[3].position);
-        const Vec2 uvs = gap([](const Vertex& corner) { return corner.uv; });
-        const Vec4 colors = gap(
-            [](const Vertex& corner) { return Vec4(corner.color.r, corner.color.g, corner.color.b, corner.color.a); });
-        return glm::length(places) <= reach * 1e-4f && glm::length(uvs) <= 1e-5f && glm::length(colors) <= 1e-4f;
-    };
-    std::array<Vec2, 4> window;
-    for (size_t index = 0; index < window.size(); ++index) {
-        window[index] = mViewport.ToWindow(OnScreen(projected[index].position));
-    }
-    float twiceArea = 0;
-    for (size_t index = 0; index < window.size(); ++index) {
-        const Vec2 from = window[index];
-        const Vec2 to = window[(index + 1) % window.size()];
-        twiceArea += from.x * to.y - to.x * from.y;
-    }
-    const float area = std::abs(twiceArea) / 2;
-    if (!(area >= KSmallestMiddle) || !isParallelogram()) return false;
+    if (!(area >= KSmallestMiddle) || !IsAffine(inWindow)) return false;
 
-    Rect part{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vertex& corner : projected) part = {glm::min(part.min, corner.uv), glm::max(part.max, corner.uv)};
-    const bool isFaded = mSurroundings.alpha < 1 ||
-                         std::ranges::any_of(projected, [](const Vertex& corner) { return !(corner.color.a >= 1); });
-    const bool mayBeOpaque = fill.blend == TBlend::EAlpha && !isFaded;
+    const Rect part = PartShown(projected);
+    const bool mayBeOpaque = fill.blend == TBlend::EAlpha && !IsFaded(projected);
     const float leastMiddle = std::max(KSmallestMiddle, area * KLeastMiddleShare);
     const auto shareOf = [&](const Rect& middle) {
         return middle.Width() * middle.Height() / (part.Width() * part.Height());
@@ -463,8 +446,10 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
         high = glm::max(high, measures);
     }
     // A window pixel in those measures, where the quad's sides are shortest.
-    const Vec2 pixel(1 / std::min(glm::distance(window[0], window[1]), glm::distance(window[3], window[2])),
-                     1 / std::min(glm::distance(window[0], window[3]), glm::distance(window[1], window[2])));
+    const auto length = [&](size_t from, size_t to) {
+        return glm::distance(Vec2(inWindow[from].position), Vec2(inWindow[to].position));
+    };
+    const Vec2 pixel(1 / std::min(length(0, 1), length(3, 2)), 1 / std::min(length(0, 3), length(1, 2)));
     low = glm::max(low, 0.0f);
     high = glm::min(high, 1.0f);
     const Vec2 holeLow = isOpaque ? low + pixel * KMiddleOverlap : low;

@@ -96,6 +96,8 @@ private:
     bool IsOpaque(const Fill& fill, const Quad& quad) const;
     // Whether a quad shows no pixel of its picture, which is then left out.
     bool IsEmpty(const Fill& fill, const Quad& quad) const;
+    // By a group or a tint, so that even opaque art lets what lies beneath show through.
+    bool IsFaded(const Quad& quad) const;
     // Gives the pieces that can be seen, each with the sides that it crosses, given those of the quad.
     template <class Take>
     void Divide(const Quad& projected, int depth, unsigned crossed, const Take& take) const;
