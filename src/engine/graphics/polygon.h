@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "engine/graphics/painter.h"
 
@@ -17,6 +20,8 @@ Vertex Mix(const Vertex& from, const Vertex& to, float share);
 
 // The area of a convex polygon in the plane of x and y.
 float AreaOf(std::span<const Vertex> corners);
+
+static_assert(std::is_trivially_copyable_v<Vertex>);
 
 // What straight cuts leave of a convex polygon.
 class Polygon {
@@ -46,18 +51,34 @@ private:
 
 template <class Measure>
 void Polygon::CutWhere(const Measure& measure) {
-    const Polygon before = *this;
+    std::array<float, KMostCorners> sides;
+    bool isAnyKept = false;
+    bool isAllKept = true;
+    for (size_t index = 0; index < mCount; ++index) {
+        sides[index] = measure(mCorners[index]);
+        isAnyKept |= sides[index] >= 0;
+        isAllKept &= sides[index] >= 0;
+    }
+    if (isAllKept) return;
+    const size_t count = std::exchange(mCount, 0);
+    if (!isAnyKept) return;
+
+    // Only the corners in use are set aside, without making the rest first.
+    union Before {
+        Before() {}
+        Vertex corners[KMostCorners];
+    } before;
+    std::memcpy(before.corners, mCorners.data(), count * sizeof(Vertex));
     const auto keep = [this](const Vertex& corner) {
         if (mCount < KMostCorners) mCorners[mCount++] = corner;
     };
-    mCount = 0;
-    for (size_t index = 0; index < before.mCount; ++index) {
-        const Vertex& from = before.mCorners[index];
-        const Vertex& to = before.mCorners[(index + 1) % before.mCount];
-        const float fromSide = measure(from);
-        const float toSide = measure(to);
+    for (size_t index = 0; index < count; ++index) {
+        const size_t next = index + 1 < count ? index + 1 : 0;
+        const Vertex& from = before.corners[index];
+        const float fromSide = sides[index];
+        const float toSide = sides[next];
         if (fromSide >= 0) keep(from);
-        if (fromSide * toSide < 0) keep(Mix(from, to, fromSide / (fromSide - toSide)));
+        if (fromSide * toSide < 0) keep(Mix(from, before.corners[next], fromSide / (fromSide - toSide)));
     }
 }
 

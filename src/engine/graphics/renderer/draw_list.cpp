@@ -65,7 +65,11 @@ void DrawList::Clear(float windowArea) {
     mShapes.clear();
     while (!mCalls.empty()) RetireLastCall();
     mNotes.clear();
-    std::ranges::fill(mTopCalls, 0);
+    for (int row = mUsedCells.min.y; row <= mUsedCells.max.y; ++row) {
+        std::fill_n(mTopCalls.begin() + row * KCellsPerSide + mUsedCells.min.x, mUsedCells.max.x - mUsedCells.min.x + 1,
+                    0);
+    }
+    mUsedCells = {glm::ivec2(KCellsPerSide), glm::ivec2(-1)};
     mBlendedPixels = 0;
     mCallsSaved = 0;
     mLastSaved = {};
@@ -244,6 +248,7 @@ DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, S
         call.blendMode = mode;
     }
     for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
+    mUsedCells = {glm::min(mUsedCells.min, low), glm::max(mUsedCells.max, high)};
     shape.call = index;
     return mCalls[index];
 }

@@ -135,6 +135,11 @@ private:
     bool mKeepsNotes = false;
     std::vector<Note> mNotes;
     std::vector<int> mTopCalls = std::vector<int>(KCellsPerSide * KCellsPerSide);
+    // The cells that a polygon of the frame lies in, which the next frame clears.
+    struct {
+        glm::ivec2 min{0};
+        glm::ivec2 max{KCellsPerSide - 1};
+    } mUsedCells;
 };
 
 }  // namespace Engine

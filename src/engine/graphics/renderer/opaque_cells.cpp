@@ -48,6 +48,13 @@ OpaqueCells::OpaqueCells(const Bitmap& bitmap)
         }
     }
     if (!mCells.all()) FindInkSides(bitmap);
+    mOpaque = Which(mCells);
+    mEmpty = Which(mEmptyCells);
+}
+
+OpaqueCells::TCells OpaqueCells::Which(const Cells& cells) const {
+    if (mPixels.x == 0 || mPixels.y == 0 || cells.none()) return TCells::ENone;
+    return cells.all() ? TCells::EAll : TCells::ESome;
 }
 
 void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
@@ -105,17 +112,19 @@ void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
 }
 
 bool OpaqueCells::IsOpaque(const Rect& part) const {
-    return AreAllSet(mCells, part);
+    return AreAllSet(mCells, mOpaque, part);
 }
 
 bool OpaqueCells::IsEmpty(const Rect& part) const {
-    return AreAllSet(mEmptyCells, part);
+    return AreAllSet(mEmptyCells, mEmpty, part);
 }
 
-bool OpaqueCells::AreAllSet(const Cells& cells, const Rect& part) const {
-    if (mPixels.x == 0 || mPixels.y == 0 || cells.none()) return false;
+bool OpaqueCells::AreAllSet(const Cells& cells, TCells which, const Rect& part) const {
+    if (which == TCells::ENone) return false;
     // As for most pictures that are opaque at all.
-    if (cells.all()) return true;
+    if (which == TCells::EAll) return true;
+    // The whole picture holds a cell that is not.
+    if (part.min.x <= 0 && part.min.y <= 0 && part.max.x >= 1 && part.max.y >= 1) return false;
     // One pixel more on each side, which filtering mixes in at the edges.
     const auto firstPixel = [](float share, int pixels) {
         return std::clamp(static_cast<int>(std::floor(share * static_cast<float>(pixels))) - 1, 0, pixels - 1);
@@ -127,7 +136,7 @@ bool OpaqueCells::AreAllSet(const Cells& cells, const Rect& part) const {
     const glm::ivec2 high(lastPixel(part.max.x, mPixels.x), lastPixel(1 - part.min.y, mPixels.y));
     for (int row = low.y / mCellPixels.y; row <= high.y / mCellPixels.y; ++row) {
         for (int column = low.x / mCellPixels.x; column <= high.x / mCellPixels.x; ++column) {
-            if (!cells.test(row * KCellsPerSide + column)) return false;
+            if (!cells[row * KCellsPerSide + column]) return false;
         }
     }
     return true;

@@ -60,13 +60,19 @@ private:
     };
     static constexpr size_t KFoundKept = 4;
 
-    bool AreAllSet(const Cells& cells, const Rect& part) const;
+    // Which cells of a picture are opaque, or empty, known once.
+    enum class TCells { ENone, ESome, EAll };
+
+    TCells Which(const Cells& cells) const;
+    bool AreAllSet(const Cells& cells, TCells which, const Rect& part) const;
     Rect Largest(bool isOpaque, const Rect& part) const;
     Rect LargestSet(const Cells& cells, const Rect& part) const;
     void FindInkSides(const Bitmap& bitmap);
 
     Cells mCells;
     Cells mEmptyCells;
+    TCells mOpaque = TCells::ENone;
+    TCells mEmpty = TCells::ENone;
     std::array<Side, KInkDirections> mInkSides{};
     size_t mInkSideCount = 0;
     mutable std::array<Found, KFoundKept> mFound{};

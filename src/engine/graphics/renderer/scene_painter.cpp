@@ -159,13 +159,14 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
     std::optional<Fill> fill;
     for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
         Quad quad = Projected(space.projection, corners.subspan(first).first<4>());
-        if (IsHidden(quad)) continue;
+        Beyond beyond = SidesBeyond(quad);
+        if (beyond.all != 0 || IsClear(quad)) continue;
         if (!fill) fill = FillFor(paint, space, corners);
         if (!fill) return;
         if (IsEmpty(*fill, quad)) continue;
-        if (space.isTrueToSize) SnapToPixels(quad);
+        if (space.isTrueToSize && SnapToPixels(quad)) beyond = SidesBeyond(quad);
         const bool isOpaque = IsOpaque(*fill, quad);
-        Divide(quad, 0, SidesBeyond(quad).any,
+        Divide(quad, 0, beyond.any,
                [&](const Quad& piece, unsigned crossed) { Emit(*fill, piece, crossed, isOpaque); });
     }
 }
@@ -195,9 +196,10 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
         kept.pieces.clear();
         for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
             Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
-            if (IsHidden(quad)) continue;
-            if (mLocal.isTrueToSize) SnapToPixels(quad);
-            Divide(quad, 0, SidesBeyond(quad).any, [&](const Quad& piece, unsigned crossed) {
+            Beyond beyond = SidesBeyond(quad);
+            if (beyond.all != 0 || IsClear(quad)) continue;
+            if (mLocal.isTrueToSize && SnapToPixels(quad)) beyond = SidesBeyond(quad);
+            Divide(quad, 0, beyond.any, [&](const Quad& piece, unsigned crossed) {
                 kept.pieces.push_back({piece, crossed});
             });
         }
@@ -275,24 +277,26 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
            [&](const Quad& piece, unsigned crossed) { Emit(fill, piece, crossed, false); });
 }
 
-// One bit for each side that the corner lies beyond; all of them for a corner that is no number.
-unsigned ScenePainter::SidesBeyond(const Vertex& corner) const {
-    const Vec3& point = corner.position;
-    unsigned beyond = 0;
-    for (const Vec4& side : mSides) {
-        const bool isWithin = side.x * point.x + side.y * point.y + side.z * point.z + side.w >= 0;
-        beyond = beyond << 1 | (isWithin ? 0 : 1);
-    }
-    return beyond;
-}
-
-ScenePainter::Beyond ScenePainter::SidesBeyond(const Quad& projected) const {
-    Beyond beyond{~0u, 0};
+// A bit for each side, from the near limit on, most significant first. The sides are the near limit and the clip's
+// edges, each times the distance, and are tested with the sums that their planes give. A corner that is no number
+// lies beyond all.
+ScenePainter::Beyond ScenePainter::SidesBeyond(const Quad& projected, unsigned sides) const {
+    const float near = mSides[0].w;
+    const float left = mSides[1].z;
+    const float right = mSides[2].z;
+    const float bottom = mSides[3].z;
+    const float top = mSides[4].z;
+    Beyond beyond{sides, 0};
     for (const Vertex& corner : projected) {
-        const unsigned sides = SidesBeyond(corner);
-        beyond.all &= sides;
-        beyond.any |= sides;
+        const Vec3& point = corner.position;
+        const unsigned beyondCorner = (point.z + near >= 0 ? 0u : 16u) | (point.x + left * point.z >= 0 ? 0u : 8u) |
+                                      (right * point.z - point.x >= 0 ? 0u : 4u) |
+                                      (point.y + bottom * point.z >= 0 ? 0u : 2u) |
+                                      (top * point.z - point.y >= 0 ? 0u : 1u);
+        beyond.all &= beyondCorner;
+        beyond.any |= beyondCorner;
     }
+    beyond.any &= sides;
     return beyond;
 }
 
@@ -304,13 +308,13 @@ bool ScenePainter::IsHidden(const Quad& projected) const {
     return SidesBeyond(projected).all != 0 || IsClear(projected);
 }
 
-void ScenePainter::SnapToPixels(Quad& projected) const {
+bool ScenePainter::SnapToPixels(Quad& projected) const {
     const Vec2 low = projected[0].position;
     const Vec2 high = projected[2].position;
     const bool isUpright =
         Vec2(projected[1].position) == Vec2(high.x, low.y) && Vec2(projected[3].position) == Vec2(low.x, high.y);
     const Vec2 pixels = glm::abs(high - low) * mViewport.scale;
-    if (!isUpright) return;
+    if (!isUpright) return false;
 
     for (Vertex& corner : projected) {
         const Vec2 snapped = mViewport.ToScreen(glm::round(mViewport.ToWindow(corner.position)));
@@ -323,6 +327,7 @@ void ScenePainter::SnapToPixels(Quad& projected) const {
         projected[2].position[axis] += 1 / mViewport.scale;
         projected[axis == 0 ? 1 : 3].position[axis] += 1 / mViewport.scale;
     }
+    return true;
 }
 
 bool ScenePainter::NeedsDividing(const Quad& projected) const {
@@ -372,7 +377,8 @@ void ScenePainter::Divide(const Quad& projected, int depth, unsigned crossed, co
             if (!IsClear(quarter)) Divide(quarter, depth + 1, 0, take);
             continue;
         }
-        const Beyond beyond = SidesBeyond(quarter);
+        // A side that the whole lies within, its parts do too.
+        const Beyond beyond = SidesBeyond(quarter, crossed);
         if (beyond.all == 0 && !IsClear(quarter)) Divide(quarter, depth + 1, beyond.any, take);
     }
 }
@@ -395,6 +401,11 @@ void ScenePainter::EmitPolygon(const Fill& fill, std::span<const Vertex> project
         }
         if (corners.size() >= 3) AddInk(fill, corners, isOpaque, wholeArea);
     };
+    if (crossed == 0 && projected.size() == 4) {
+        Quad quad;
+        std::ranges::copy(projected, quad.begin());
+        return addToDrawList(quad);
+    }
     // A side that no corner lies beyond would leave the polygon as it is.
     Polygon polygon(projected);
     for (size_t index = 0; index < mSides.size() && crossed != 0; ++index) {

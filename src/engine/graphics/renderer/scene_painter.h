@@ -87,11 +87,14 @@ private:
         unsigned all;
         unsigned any;
     };
-    unsigned SidesBeyond(const Vertex& corner) const;
-    Beyond SidesBeyond(const Quad& projected) const;
+    static constexpr size_t KSideCount = 5;
+    static constexpr unsigned KAllSides = (1u << KSideCount) - 1;
+    // Of those sides only, which the rest need not be tested for.
+    Beyond SidesBeyond(const Quad& projected, unsigned sides = KAllSides) const;
     static bool IsClear(const Quad& projected);
     bool IsHidden(const Quad& projected) const;
-    void SnapToPixels(Quad& projected) const;
+    // Whether it may have moved it.
+    bool SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
     bool IsOpaque(const Fill& fill, const Quad& quad) const;
     // Whether a quad shows no pixel of its picture, which is then left out.
@@ -123,7 +126,7 @@ private:
     std::vector<float> mLocalView;  // Once it is wanted.
     int mPicturesMissing = 0;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
-    std::array<Vec4, 5> mSides;
+    std::array<Vec4, KSideCount> mSides;
 };
 
 }  // namespace Engine
