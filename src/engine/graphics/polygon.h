@@ -1,9 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <span>
-#include <type_traits>
 #include <utility>
 
 #include "engine/graphics/painter.h"
@@ -20,8 +19,6 @@ Vertex Mix(const Vertex& from, const Vertex& to, float share);
 
 // The area of a convex polygon in the plane of x and y.
 float AreaOf(std::span<const Vertex> corners);
-
-static_assert(std::is_trivially_copyable_v<Vertex>);
 
 // What straight cuts leave of a convex polygon.
 class Polygon {
@@ -63,22 +60,18 @@ void Polygon::CutWhere(const Measure& measure) {
     const size_t count = std::exchange(mCount, 0);
     if (!isAnyKept) return;
 
-    // Only the corners in use are set aside, without making the rest first.
-    union Before {
-        Before() {}
-        Vertex corners[KMostCorners];
-    } before;
-    std::memcpy(before.corners, mCorners.data(), count * sizeof(Vertex));
+    std::array<Vertex, KMostCorners> before;
+    std::copy_n(mCorners.begin(), count, before.begin());
     const auto keep = [this](const Vertex& corner) {
         if (mCount < KMostCorners) mCorners[mCount++] = corner;
     };
     for (size_t index = 0; index < count; ++index) {
         const size_t next = index + 1 < count ? index + 1 : 0;
-        const Vertex& from = before.corners[index];
+        const Vertex& from = before[index];
         const float fromSide = sides[index];
         const float toSide = sides[next];
         if (fromSide >= 0) keep(from);
-        if (fromSide * toSide < 0) keep(Mix(from, before.corners[next], fromSide / (fromSide - toSide)));
+        if (fromSide * toSide < 0) keep(Mix(from, before[next], fromSide / (fromSide - toSide)));
     }
 }
 

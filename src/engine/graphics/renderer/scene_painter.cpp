@@ -159,15 +159,13 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
     std::optional<Fill> fill;
     for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
         Quad quad = Projected(space.projection, corners.subspan(first).first<4>());
-        Beyond beyond = SidesBeyond(quad);
-        if (beyond.all != 0 || IsClear(quad)) continue;
+        const std::optional<unsigned> crossed = PlaceOnScreen(quad, space.isTrueToSize);
+        if (!crossed) continue;
         if (!fill) fill = FillFor(paint, space, corners);
         if (!fill) return;
         if (IsEmpty(*fill, quad)) continue;
-        if (space.isTrueToSize && SnapToPixels(quad)) beyond = SidesBeyond(quad);
         const bool isOpaque = IsOpaque(*fill, quad);
-        Divide(quad, 0, beyond.any,
-               [&](const Quad& piece, unsigned crossed) { Emit(*fill, piece, crossed, isOpaque); });
+        Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed) { Emit(*fill, piece, crossed, isOpaque); });
     }
 }
 
@@ -196,10 +194,9 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
         kept.pieces.clear();
         for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
             Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
-            Beyond beyond = SidesBeyond(quad);
-            if (beyond.all != 0 || IsClear(quad)) continue;
-            if (mLocal.isTrueToSize && SnapToPixels(quad)) beyond = SidesBeyond(quad);
-            Divide(quad, 0, beyond.any, [&](const Quad& piece, unsigned crossed) {
+            const std::optional<unsigned> crossed = PlaceOnScreen(quad, mLocal.isTrueToSize);
+            if (!crossed) continue;
+            Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed) {
                 kept.pieces.push_back({piece, crossed});
             });
         }
@@ -306,6 +303,14 @@ bool ScenePainter::IsClear(const Quad& projected) {
 
 bool ScenePainter::IsHidden(const Quad& projected) const {
     return SidesBeyond(projected).all != 0 || IsClear(projected);
+}
+
+std::optional<unsigned> ScenePainter::PlaceOnScreen(Quad& projected, bool isTrueToSize) const {
+    const Beyond beyond = SidesBeyond(projected);
+    if (beyond.all != 0 || IsClear(projected)) return std::nullopt;
+    // Snapping moves the corners by less than a pixel, but that may be across a side.
+    if (isTrueToSize && SnapToPixels(projected)) return SidesBeyond(projected).any;
+    return beyond.any;
 }
 
 bool ScenePainter::SnapToPixels(Quad& projected) const {

@@ -93,6 +93,9 @@ private:
     Beyond SidesBeyond(const Quad& projected, unsigned sides = KAllSides) const;
     static bool IsClear(const Quad& projected);
     bool IsHidden(const Quad& projected) const;
+    // Snaps a quad that is true to size to the pixels, and gives the sides that it crosses then; none where it is
+    // hidden.
+    std::optional<unsigned> PlaceOnScreen(Quad& projected, bool isTrueToSize) const;
     // Whether it may have moved it.
     bool SnapToPixels(Quad& projected) const;
     bool NeedsDividing(const Quad& projected) const;
