@@ -278,18 +278,26 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
 // edges, each times the distance, and are tested with the sums that their planes give. A corner that is no number
 // lies beyond all.
 ScenePainter::Beyond ScenePainter::SidesBeyond(const Quad& projected, unsigned sides) const {
+    // Laid out side by side, so that the four corners are tested at once.
+    std::array<float, 4> x;
+    std::array<float, 4> y;
+    std::array<float, 4> z;
+    for (size_t index = 0; index < projected.size(); ++index) {
+        x[index] = projected[index].position.x;
+        y[index] = projected[index].position.y;
+        z[index] = projected[index].position.z;
+    }
     const float near = mSides[0].w;
     const float left = mSides[1].z;
     const float right = mSides[2].z;
     const float bottom = mSides[3].z;
     const float top = mSides[4].z;
     Beyond beyond{sides, 0};
-    for (const Vertex& corner : projected) {
-        const Vec3& point = corner.position;
-        const unsigned beyondCorner = (point.z + near >= 0 ? 0u : 16u) | (point.x + left * point.z >= 0 ? 0u : 8u) |
-                                      (right * point.z - point.x >= 0 ? 0u : 4u) |
-                                      (point.y + bottom * point.z >= 0 ? 0u : 2u) |
-                                      (top * point.z - point.y >= 0 ? 0u : 1u);
+    for (size_t index = 0; index < projected.size(); ++index) {
+        const unsigned beyondCorner = (z[index] + near >= 0 ? 0u : 16u) | (x[index] + left * z[index] >= 0 ? 0u : 8u) |
+                                      (right * z[index] - x[index] >= 0 ? 0u : 4u) |
+                                      (y[index] + bottom * z[index] >= 0 ? 0u : 2u) |
+                                      (top * z[index] - y[index] >= 0 ? 0u : 1u);
         beyond.all &= beyondCorner;
         beyond.any |= beyondCorner;
     }
