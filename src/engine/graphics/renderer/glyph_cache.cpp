@@ -90,7 +90,7 @@ void GlyphCache::TakeIn(Order& order) {
 void GlyphCache::Place(Raster& raster, const Fonts::GlyphBitmap& glyph, float rasterSize) {
     if (glyph.bitmap.pixels.empty()) return;
     // A glyph is never drawn as opaque, nor cut to its ink.
-    raster.tile = mPages.Add(glyph.bitmap, OpaqueCells());
+    raster.tile = mPages.Add(glyph.bitmap, nullptr);
     ++mRastersMade;
     raster.box = {glyph.corner / rasterSize, (glyph.corner + Vec2(raster.tile.size)) / rasterSize};
 }

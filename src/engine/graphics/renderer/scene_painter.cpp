@@ -243,7 +243,7 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     }
     const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
     Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest, mNode, kind);
-    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, &tile->opaque, false,
+    return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, tile->opaque.get(), false,
                                      paint.sprite->Name()})
                 : std::nullopt;
 }

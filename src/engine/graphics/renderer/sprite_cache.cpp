@@ -113,9 +113,9 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
         // A raster that failed stays ordered, so that it is not tried again in every frame.
         Guarded([&] {
             if (order.urgency != RasterWorkers::TUrgency::EAhead) {
-                order.raster->tile = mPages.Add(order.bitmap.get(), std::move(*order.cells), order.raster->kind);
+                order.raster->tile = mPages.Add(order.bitmap.get(), order.cells, order.raster->kind);
             } else if (std::optional<Tile> tile =
-                           mPages.AddWithinBudget(order.bitmap.get(), std::move(*order.cells), order.raster->kind)) {
+                           mPages.AddWithinBudget(order.bitmap.get(), order.cells, order.raster->kind)) {
                 order.raster->tile = std::move(*tile);
                 ++mRastersMadeAhead;
             } else {

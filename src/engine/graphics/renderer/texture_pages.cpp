@@ -531,7 +531,7 @@ TexturePage* TexturePages::MakeRoom(const Bitmap& prepared, TPageKind kind) {
     return page;
 }
 
-Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind) {
+Tile TexturePages::Add(const Bitmap& prepared, std::shared_ptr<const OpaqueCells> cells, TPageKind kind) {
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     // Above the picture lies the white spot's shelf, and its own shelf is rounded up.
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
@@ -566,14 +566,15 @@ Tile TexturePages::Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind
 }
 
 Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
-                          OpaqueCells cells) {
+                          std::shared_ptr<const OpaqueCells> cells) {
     const glm::ivec2 size(prepared.width, prepared.height);
     const Vec2 upperLeft = Vec2(place.corner + KRim) / Vec2(page.mSize);
     const Vec2 lowerRight = Vec2(place.corner + size + KRim) / Vec2(page.mSize);
     return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, std::move(cells)};
 }
 
-std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, OpaqueCells cells, TPageKind kind) {
+std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, std::shared_ptr<const OpaqueCells> cells,
+                                                  TPageKind kind) {
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);

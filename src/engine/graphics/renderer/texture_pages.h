@@ -134,7 +134,8 @@ struct Tile {
     std::weak_ptr<TexturePage::Claim> claim;
     Rect uv;  // From the picture's lower left to its upper right.
     glm::ivec2 size{0};
-    OpaqueCells opaque;
+    // Kept apart, since most tiles are glyphs, which have none: they are never drawn as opaque nor cut to their ink.
+    std::shared_ptr<const OpaqueCells> opaque;
     int64_t lastFrame = -1;
 
     bool IsThere() const { return !claim.expired(); }
@@ -181,13 +182,15 @@ public:
 
     // A small picture goes onto a shared page of its kind; where none has room within the budget, onto any.
     Tile Add(const Bitmap& prepared, TPageKind kind = TPageKind::EFlat) {
-        return Add(prepared, OpaqueCells(prepared), kind);
+        return Add(prepared, std::make_shared<const OpaqueCells>(prepared), kind);
     }
-    // The same with its cells found already, as on the worker that made it.
-    Tile Add(const Bitmap& prepared, OpaqueCells cells, TPageKind kind = TPageKind::EFlat);
+    // The same with its cells found already, as on the worker that made it, or none for a picture that is never drawn
+    // as opaque nor cut to its ink.
+    Tile Add(const Bitmap& prepared, std::shared_ptr<const OpaqueCells> cells, TPageKind kind = TPageKind::EFlat);
     // The same for a picture that is not drawn yet, which takes neither room beyond the budget nor the place of
     // others: none where it would.
-    std::optional<Tile> AddWithinBudget(const Bitmap& prepared, OpaqueCells cells, TPageKind kind = TPageKind::EFlat);
+    std::optional<Tile> AddWithinBudget(const Bitmap& prepared, std::shared_ptr<const OpaqueCells> cells,
+                                        TPageKind kind = TPageKind::EFlat);
     // Whether a tile stays where it is: it is there, on a page that is not being given up, or on one that is but where
     // the picture would find no other place within the budget, and then that page stays after all.
     bool KeepsInPlace(const Tile& tile);
@@ -213,7 +216,7 @@ public:
 private:
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
     static Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
-                       OpaqueCells cells);
+                       std::shared_ptr<const OpaqueCells> cells);
     // Of the shared pages of that kind, the first with room for the picture, which goes there.
     TexturePage* InsertInto(const Bitmap& prepared, TPageKind kind, std::optional<TexturePage::Place>& place);
     // Clears room for a picture on a shared page of that kind, in what was not drawn from lately: old pictures of about
