@@ -188,8 +188,28 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
     };
     // A graphic draws many kept quads in its own space.
     if (mLocalView.empty()) mLocalView = ViewOf(mLocal);
-    if (mLocalView != kept.view || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
+    // While the view changes from frame to frame, as when the camera moves, pieces kept would never be drawn again, and
+    // writing them out and reading them back costs more than dividing the quads. They are kept once the view has
+    // stayed for a frame.
+    if (mLocalView != kept.view) {
         kept.view = mLocalView;
+        kept.corners.clear();
+        kept.pieces.clear();
+        // Found with the first piece that shows, as when the pieces are kept.
+        std::optional<std::optional<Fill>> fill;
+        for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+            Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
+            const std::optional<unsigned> crossed = PlaceOnScreen(quad, mLocal.isTrueToSize);
+            if (!crossed) continue;
+            Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed) {
+                if (!fill) fill = FillFor(paint, mLocal, corners);
+                if (*fill) Emit(**fill, piece, crossed, IsOpaque(**fill, piece));
+            });
+            if (fill && !*fill) return;
+        }
+        return;
+    }
+    if (!std::ranges::equal(corners, kept.corners, isSameCorner)) {
         kept.corners.assign(corners.begin(), corners.end());
         kept.pieces.clear();
         for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
