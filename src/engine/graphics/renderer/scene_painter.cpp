@@ -189,37 +189,27 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
     // A graphic draws many kept quads in its own space.
     if (mLocalView.empty()) mLocalView = ViewOf(mLocal);
     // While the view changes from frame to frame, as when the camera moves, pieces kept would never be drawn again, and
-    // writing them out and reading them back costs more than dividing the quads. They are kept once the view has
-    // stayed for a frame.
-    if (mLocalView != kept.view) {
+    // writing them out and reading them back costs more than dividing the quads. So they go straight into the draw list
+    // then, and are kept once the view has stayed for a frame.
+    const bool keepsPieces = mLocalView == kept.view;
+    if (!keepsPieces || !std::ranges::equal(corners, kept.corners, isSameCorner)) {
         kept.view = mLocalView;
         kept.corners.clear();
+        if (keepsPieces) kept.corners.assign(corners.begin(), corners.end());
         kept.pieces.clear();
-        // Found with the first piece that shows, as when the pieces are kept.
+        // Found with the first piece that shows, as for kept pieces.
         std::optional<std::optional<Fill>> fill;
+        const auto take = [&](const Quad& piece, unsigned crossed) {
+            if (keepsPieces) return kept.pieces.push_back({piece, crossed});
+            if (!fill) fill = FillFor(paint, mLocal, corners);
+            if (*fill) Emit(**fill, piece, crossed, IsOpaque(**fill, piece));
+        };
         for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
             Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
             const std::optional<unsigned> crossed = PlaceOnScreen(quad, mLocal.isTrueToSize);
-            if (!crossed) continue;
-            Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed) {
-                if (!fill) fill = FillFor(paint, mLocal, corners);
-                if (*fill) Emit(**fill, piece, crossed, IsOpaque(**fill, piece));
-            });
-            if (fill && !*fill) return;
+            if (crossed) Divide(quad, 0, *crossed, take);
         }
-        return;
-    }
-    if (!std::ranges::equal(corners, kept.corners, isSameCorner)) {
-        kept.corners.assign(corners.begin(), corners.end());
-        kept.pieces.clear();
-        for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
-            Quad quad = Projected(mLocal.projection, corners.subspan(first).first<4>());
-            const std::optional<unsigned> crossed = PlaceOnScreen(quad, mLocal.isTrueToSize);
-            if (!crossed) continue;
-            Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed) {
-                kept.pieces.push_back({piece, crossed});
-            });
-        }
+        if (!keepsPieces) return;
     }
     if (kept.pieces.empty()) return;
     const std::optional<Fill> fill = FillFor(paint, mLocal, corners);
