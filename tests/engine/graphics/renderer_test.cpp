@@ -630,8 +630,12 @@ TEST_P(RendererTest, AFrameThatMissesArtKeepsTheLastWholeOneForAMoment) {
     EXPECT_FALSE(renderer.HasUnpresentedFrame());
     later->stallsFromWidth = INT_MAX;
     later->release.release();
+    const int64_t madeBefore = renderer.Resources().sprites.RastersMade();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_LT(renderer.AwaitNextFrame(start + std::chrono::seconds(30)), start + std::chrono::seconds(10));
+    // What was made meanwhile is in the texture pages already, so that the frame need not take it in first.
+    EXPECT_FALSE(renderer.Resources().sprites.HasWork());
+    EXPECT_GT(renderer.Resources().sprites.RastersMade(), madeBefore);
     renderer.DrawFrame();
     EXPECT_EQ(renderer.Resources().sprites.StandInsOfFrame(), 0);
     EXPECT_TRUE(renderer.HasUnpresentedFrame());

@@ -116,7 +116,7 @@ void Renderer::MakeArtAhead() {
         round = {round.next + 1, 0, round.rastersDrawn, round.requests, round.framesAtRest};
 }
 
-std::chrono::steady_clock::time_point Renderer::AwaitNextFrame(std::chrono::steady_clock::time_point due) const {
+std::chrono::steady_clock::time_point Renderer::AwaitNextFrame(std::chrono::steady_clock::time_point due) {
     if (mFramesHeld > 0) {
         mResources.sprites.AwaitOrders(due);
     } else {

@@ -24,8 +24,8 @@ public:
     // on to order the art that was asked for ahead (see art_ahead.h).
     void DrawFrame();
     // Sleeps until the next frame is due; while the window keeps an older frame for one that misses art, only until
-    // that art is made, where that is sooner. When it woke.
-    std::chrono::steady_clock::time_point AwaitNextFrame(std::chrono::steady_clock::time_point due) const;
+    // that art is made, where that is sooner, and meanwhile takes into the texture pages what is made. When it woke.
+    std::chrono::steady_clock::time_point AwaitNextFrame(std::chrono::steady_clock::time_point due);
     // Waits until all art of the frame has its full resolution, and puts the frame on the window even if it shows
     // nothing new.
     void DrawExactFrame();

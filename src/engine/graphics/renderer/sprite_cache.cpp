@@ -104,33 +104,14 @@ void SpriteCache::BeginFrame(bool isExact, float windowScale) {
     const bool isAwaited = std::exchange(mStandIns, 0) > 0;
     mMissingArea = 0;
     const auto start = std::chrono::steady_clock::now();
-    int64_t bytesTakenIn = 0;
     mOrders.remove_if([&](Order& order) {
         const bool hasTime = isExact || isAwaited || order.urgency == RasterWorkers::TUrgency::EAwaited ||
                              std::chrono::steady_clock::now() - start <= mTimeOfFrame;
-        if (!hasTime) return false;
-        if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        // A raster that failed stays ordered, so that it is not tried again in every frame.
-        Guarded([&] {
-            if (order.urgency != RasterWorkers::TUrgency::EAhead) {
-                order.raster->tile = mPages.Add(order.bitmap.get(), order.cells, order.raster->kind);
-            } else if (std::optional<Tile> tile =
-                           mPages.AddWithinBudget(order.bitmap.get(), order.cells, order.raster->kind)) {
-                order.raster->tile = std::move(*tile);
-                ++mRastersMadeAhead;
-            } else {
-                // Made again when it is drawn, or in a later round.
-                order.raster->isOrdered = false;
-                return;
-            }
-            order.raster->isOrdered = false;
-            ++mRastersMade;
-            bytesTakenIn += Bitmap::BytesOf(order.raster->size.x, order.raster->size.y);
-        });
-        return true;
+        return hasTime && TakeIn(order, false);
     });
-    // The rasters taken in have freed about as much in the heaps of the workers that made them.
-    GiveBackFreedMemory(bytesTakenIn);
+    // The rasters taken in, here and while the last frame waited, have freed about as much in the heaps of the workers
+    // that made them.
+    GiveBackFreedMemory(std::exchange(mBytesTakenIn, 0));
     ForgetUnused();
 }
 
@@ -147,11 +128,36 @@ void SpriteCache::WaitForWorkers() {
     for (const Order& order : mOrders) order.bitmap.wait();
 }
 
-void SpriteCache::AwaitOrders(std::chrono::steady_clock::time_point deadline) const {
-    for (const Order& order : mOrders) {
-        if (order.urgency == RasterWorkers::TUrgency::EAhead) continue;
-        if (order.bitmap.wait_until(deadline) == std::future_status::timeout) return;
+void SpriteCache::AwaitOrders(std::chrono::steady_clock::time_point deadline) {
+    const auto isForFrames = [](const Order& order) { return order.urgency != RasterWorkers::TUrgency::EAhead; };
+    while (true) {
+        mOrders.remove_if([&](Order& order) { return isForFrames(order) && TakeIn(order, true); });
+        const auto awaited = std::ranges::find_if(mOrders, isForFrames);
+        if (awaited == mOrders.end() || awaited->bitmap.wait_until(deadline) == std::future_status::timeout) return;
     }
+}
+
+bool SpriteCache::TakeIn(Order& order, bool isBetweenFrames) {
+    if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    // A raster that failed stays ordered, so that it is not tried again in every frame.
+    Guarded([&] {
+        if (order.urgency != RasterWorkers::TUrgency::EAhead) {
+            order.raster->tile = mPages.Add(order.bitmap.get(), order.cells, order.raster->kind);
+            if (isBetweenFrames) mPages.NoteTakenIn(order.raster->tile);
+        } else if (std::optional<Tile> tile =
+                       mPages.AddWithinBudget(order.bitmap.get(), order.cells, order.raster->kind)) {
+            order.raster->tile = std::move(*tile);
+            ++mRastersMadeAhead;
+        } else {
+            // Made again when it is drawn, or in a later round.
+            order.raster->isOrdered = false;
+            return;
+        }
+        order.raster->isOrdered = false;
+        ++mRastersMade;
+        mBytesTakenIn += Bitmap::BytesOf(order.raster->size.x, order.raster->size.y);
+    });
+    return true;
 }
 
 int64_t SpriteCache::BytesOnOrder() const {

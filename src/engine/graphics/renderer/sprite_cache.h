@@ -48,8 +48,10 @@ public:
     // prepared for the same blending. The one large picture at a time that is held in memory is kept to there too.
     void Adopt(SpriteCache& ahead);
     void WaitForWorkers();
-    // Waits until the rasters ordered for frames are made, or until the deadline; not those made ahead.
-    void AwaitOrders(std::chrono::steady_clock::time_point deadline) const;
+    // Waits until the rasters ordered for frames are made, or until the deadline; not those made ahead. What is made
+    // meanwhile goes into the pages at once, while the rest is still being made, rather than all together at the
+    // start of the frame that waits for it.
+    void AwaitOrders(std::chrono::steady_clock::time_point deadline);
     // Whether rasters are under way.
     bool HasWork() const { return !mOrders.empty(); }
     // Of the rasters under way for frames, not those made ahead, the bytes that they will take in texture pages.
@@ -121,6 +123,9 @@ private:
     void OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Raster>& raster,
                          RasterWorkers::TUrgency urgency = RasterWorkers::TUrgency::EUsual);
     void ForgetUnused();
+    // Puts a raster that is made into the pages, or drops it where it was made ahead and finds no room. Whether the
+    // order is done with.
+    bool TakeIn(Order& order, bool isBetweenFrames);
 
     TexturePages& mPages;
     bool mPremultiplies;
@@ -134,6 +139,7 @@ private:
     std::chrono::steady_clock::duration mTimeSpent{};
     int64_t mRastersMade = 0;
     int64_t mRastersMadeAhead = 0;
+    int64_t mBytesTakenIn = 0;  // Since the last frame began.
     int mStandIns = 0;
     int64_t mMissingArea = 0;
     std::unordered_map<const Sprite*, Entry> mEntries;

@@ -618,6 +618,12 @@ const TexturePage& TexturePages::Use(Tile& tile) {
     return page;
 }
 
+void TexturePages::NoteTakenIn(const Tile& tile) {
+    TexturePage& page = *tile.claim.lock()->page;
+    if (std::exchange(page.mLastFrame, mFrame) != mFrame) page.mAreaInUse = 0;
+    page.mAreaInUse += tile.size.x * tile.size.y;
+}
+
 const TexturePage& TexturePages::AnyPage() {
     TexturePage& page = mPages.empty() ? *AddPage(glm::ivec2(KWhiteSpotSide, KShelfStep)) : *mPages.back();
     // Its white spot is drawn from, so the page stays while the frame's calls are drawn.

@@ -196,6 +196,9 @@ public:
     bool KeepsInPlace(const Tile& tile);
     // Notes that a tile, which must be there, is drawn in this frame.
     const TexturePage& Use(Tile& tile);
+    // Notes that a tile that came in after the frame was gathered, for the next one to draw, takes its part of its page
+    // meanwhile, so that the page does not look idle as the next frame begins.
+    void NoteTakenIn(const Tile& tile);
     // For a frame that starts with a plain rectangle.
     const TexturePage& AnyPage();
 
