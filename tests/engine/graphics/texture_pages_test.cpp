@@ -152,4 +152,17 @@ TEST_F(TexturePagesTest, PagesThatAFrameDidNotDrawFromGoWhereWhatComesWouldExcee
     EXPECT_TRUE(next.tile.IsThere());
 }
 
+// A picture that comes in after a frame was gathered, for the next frame to draw, keeps its page as that frame begins,
+// even beyond the budget, where a page that no frame has drawn from yet would look idle.
+TEST_F(TexturePagesTest, APictureTakenInBetweenFramesKeepsItsPage) {
+    Picture drawn = Plain(1200, 1200);
+    DrawFrame({&drawn});
+    Pages().SetBudget(Pages().Bytes());
+    Picture awaited = Plain(1200, 1100);
+    awaited.tile = Pages().Add(awaited.bitmap);
+    Pages().NoteTakenIn(awaited.tile);
+    Pages().BeginFrame();
+    EXPECT_TRUE(awaited.tile.IsThere());
+}
+
 }  // namespace

@@ -613,15 +613,17 @@ const TexturePage& TexturePages::Use(Tile& tile) {
     const std::shared_ptr<TexturePage::Claim> claim = tile.claim.lock();
     claim->lastFrame = std::max(claim->lastFrame, mFrame);
     TexturePage& page = *claim->page;
-    if (std::exchange(page.mLastFrame, mFrame) != mFrame) page.mAreaInUse = 0;
-    if (std::exchange(tile.lastFrame, mFrame) != mFrame) page.mAreaInUse += tile.size.x * tile.size.y;
+    CountInUse(page, std::exchange(tile.lastFrame, mFrame) != mFrame ? tile.size.x * tile.size.y : 0);
     return page;
 }
 
 void TexturePages::NoteTakenIn(const Tile& tile) {
-    TexturePage& page = *tile.claim.lock()->page;
+    CountInUse(*tile.claim.lock()->page, tile.size.x * tile.size.y);
+}
+
+void TexturePages::CountInUse(TexturePage& page, int64_t area) {
     if (std::exchange(page.mLastFrame, mFrame) != mFrame) page.mAreaInUse = 0;
-    page.mAreaInUse += tile.size.x * tile.size.y;
+    page.mAreaInUse += area;
 }
 
 const TexturePage& TexturePages::AnyPage() {

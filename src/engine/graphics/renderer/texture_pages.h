@@ -267,6 +267,8 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
     double ShareInUse(const TexturePage& page) const;
+    // Adds pixels that the current frame draws from a page, or that are about to be drawn.
+    void CountInUse(TexturePage& page, int64_t area);
     struct Spare {
         glm::ivec2 size;
         std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
