@@ -263,6 +263,41 @@ TEST_P(RendererTest, ASmallOpaquePictureJoinsTheBlendedCallAroundIt) {
     EXPECT_EQ(calls[1].blendMode, SDL_BLENDMODE_NONE);
 }
 
+// Items that overlap one another, each of two opaque squares of one page with blended paint of that page between and
+// around them, and text of another page over all: drawn as they are they need a few calls each, too many for a frame.
+TEST_P(RendererTest, AStillPictureOfTooManyCallsForOpaqueArtStaysBlendedFromFrameToFrame) {
+    SDL_Renderer* target = GetRenderer().Target();
+    const Engine::TexturePage art(target, {64, 64});
+    const Engine::TexturePage glyphs(target, {64, 64});
+    Engine::DrawList list(false);
+    const auto square = [&](const Engine::TexturePage& page, Vec2 corner, float side, bool isOpaque) {
+        const std::array<Engine::Vertex, 4> corners{{{{corner.x, corner.y, 0}, {0, 0}, Colors::KWhite},
+                                                     {{corner.x + side, corner.y, 0}, {1, 0}, Colors::KWhite},
+                                                     {{corner.x + side, corner.y + side, 0}, {1, 1}, Colors::KWhite},
+                                                     {{corner.x, corner.y + side, 0}, {0, 1}, Colors::KWhite}}};
+        list.Add(page, Engine::TBlend::EAlpha, corners, isOpaque);
+    };
+    const auto frame = [&] {
+        constexpr float KWindow = 1000;
+        list.Clear(KWindow * KWindow);
+        for (int item = 0; item < 12; ++item) {
+            const Vec2 corner(40.0f * static_cast<float>(item));
+            square(art, corner, 110, false);
+            square(art, corner + 2.0f, 100, true);
+            square(art, corner + 10.0f, 50, false);
+            square(art, corner + 4.0f, 100, true);
+            square(glyphs, corner, 110, false);
+        }
+        list.Finish();
+        return list.Calls().size();
+    };
+    ASSERT_GT(frame(), 40u);
+    std::vector<size_t> calls;
+    for (int round = 0; round < 6; ++round) calls.push_back(frame());
+    EXPECT_LE(calls.front(), 40u);
+    EXPECT_EQ(std::ranges::count(calls, calls.front()), std::ssize(calls)) << testing::PrintToString(calls);
+}
+
 TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
     GetRenderer().Resources().drawList.KeepNotes(true);
     std::vector<Ref<Image>> faded;

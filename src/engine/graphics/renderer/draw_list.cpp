@@ -196,8 +196,15 @@ void DrawList::Finish() {
         if (kept[call] > 0) std::swap(mCalls[callsKept++], mCalls[call]);
     }
     while (mCalls.size() > callsKept) RetireLastCall();
-    // Frames follow each other closely, so the next one goes by this one.
-    mBlendsOpaque = mCalls.size() + mCallsSaved > KMostCallsForOpaque;
+    // Frames follow each other closely, so the next one goes by this one. A frame that blends opaque paint only
+    // guesses the calls that it saves, and may guess too few; so frames go on blending while they would need as many
+    // calls as the first that did, lest a still picture swing from one way to the other and back, every frame drawn
+    // anew.
+    const size_t callsUnblended = mCalls.size() + mCallsSaved;
+    if (mBlendsOpaque && !mCallsBeforeBlending) mCallsBeforeBlending = callsUnblended;
+    mBlendsOpaque = callsUnblended > KMostCallsForOpaque ||
+                    (mBlendsOpaque && mCallsBeforeBlending && callsUnblended >= *mCallsBeforeBlending);
+    if (!mBlendsOpaque) mCallsBeforeBlending.reset();
 }
 
 DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -128,6 +129,9 @@ private:
     float mLargestOpaqueBlended = 0;  // In window pixels.
     bool mBlendsOpaque = false;
     size_t mCallsSaved = 0;  // By blending opaque paint beyond the small polygons.
+    // Of the first frame that blended opaque paint beyond the small polygons, the calls that it would have needed
+    // without, as far as it could tell.
+    std::optional<size_t> mCallsBeforeBlending;
     // The page and the number of calls when the last of them was blended.
     std::pair<const TexturePage*, size_t> mLastSaved;
     // For each cell of the window, row by row, the latest call that draws there.
