@@ -409,6 +409,33 @@ TEST_P(RendererTest, TheMiddleOfALargePictureIsNotBlendedAndItLooksTheSame) {
     EXPECT_GT(cutPixels - KBackground, KSquares * 0.1);
 }
 
+// A tile whose opaque middle is too small to be worth a call of its own: 70 x 70 pixels in the window, of which the
+// middle is below 1/128 of the window's pixels.
+TEST_P(RendererTest, ASmallOpaqueMiddleIsLeftUnblendedOnlyWhereItJoinsACallThatIsThere) {
+    if (GetRenderer().Resources().isSoftware) GTEST_SKIP() << "the software renderer cuts no middles";
+    Engine::DrawList& list = GetRenderer().Resources().drawList;
+    list.KeepNotes(true);
+    const auto tile = std::make_shared<RoundSprite>(false);
+    const Ref<Image> small = AddSprite({250, -300, 0}, {140, 140}, tile);
+    const auto isCutOut = [&] {
+        return std::ranges::any_of(list.Notes(), [&](const Engine::DrawList::Note& note) {
+            return note.drawer.node == &small->GetNode() && !note.isBlended;
+        });
+    };
+    mApplication.Capture();
+    EXPECT_FALSE(isCutOut());
+    EXPECT_EQ(list.Calls().size(), 1u);
+
+    // A large tile before it makes a call that does not blend, on the same page.
+    const Ref<Image> large = AddSprite({-150, 250, 0}, {400, 400}, tile);
+    large->GetNode().SetSiblingIndex(0);
+    const Bitmap cut = mApplication.Capture();
+    EXPECT_TRUE(isCutOut());
+    EXPECT_EQ(list.Calls().size(), 2u);
+    GetRenderer().Resources().skipsHiddenFill = false;
+    EXPECT_LE(LargestDifference(cut, mApplication.Capture()), 1);
+}
+
 // The order of drawing is kept between frames, so each change must show in the very next one.
 TEST_P(RendererTest, TheNextFrameFollowsChangesToTheTree) {
     AddSprite(Vec3(0), {200, 200}, mSprite);

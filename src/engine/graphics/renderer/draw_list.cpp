@@ -207,26 +207,43 @@ void DrawList::Finish() {
     if (!mBlendsOpaque) mCallsBeforeBlending.reset();
 }
 
-DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {
+DrawList::Cells DrawList::CellsOf(const Rect& box) {
     const auto cellOf = [](Vec2 pixel) {
         const Vec2 share(UnitRange(pixel.x / KCellPixels / (KCellsPerSide - 1)),
                          UnitRange(pixel.y / KCellPixels / (KCellsPerSide - 1)));
         return glm::ivec2(share * float{KCellsPerSide - 1});
     };
-    const glm::ivec2 low = cellOf(shape.box.min);
-    const glm::ivec2 high = cellOf(shape.box.max);
+    return {cellOf(box.min), cellOf(box.max)};
+}
+
+int DrawList::LowestJoinable(const Cells& cells) const {
+    const auto& [low, high] = cells;
+    int lowest = 0;
+    for (int row = low.y; row <= high.y; ++row) {
+        lowest = std::max(
+            lowest, std::ranges::max(std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1)));
+    }
+    return lowest;
+}
+
+int DrawList::Joinable(int lowest, const TexturePage& page, SDL_BlendMode mode) const {
+    int index = lowest;
+    while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != mode)) ++index;
+    return index;
+}
+
+bool DrawList::JoinsUnblendedCall(const TexturePage& page, const Rect& box) const {
+    return Joinable(LowestJoinable(CellsOf(box)), page, SDL_BLENDMODE_NONE) < std::ssize(mCalls);
+}
+
+DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {
+    const Cells cells = CellsOf(shape.box);
+    const auto& [low, high] = cells;
     const auto cellsOfRow = [&](int row) {
         return std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1);
     };
-
-    int lowest = 0;
-    for (int row = low.y; row <= high.y; ++row) lowest = std::max(lowest, std::ranges::max(cellsOfRow(row)));
-    const auto joinable = [&](SDL_BlendMode wanted) {
-        int index = lowest;
-        while (index < std::ssize(mCalls) && (mCalls[index].page != &page || mCalls[index].blendMode != wanted))
-            ++index;
-        return index;
-    };
+    const int lowest = LowestJoinable(cells);
+    const auto joinable = [&](SDL_BlendMode wanted) { return Joinable(lowest, page, wanted); };
     int index = joinable(mode);
     shape.isBlended = !shape.isOpaque;
     // Blending what is opaque looks the same, and for a small polygon, or in a frame of many calls, costs less than a

@@ -73,6 +73,9 @@ public:
     const std::vector<Note>& Notes() const { return mNotes; }
     // Opaque polygons up to this area in window pixels are blended wherever that saves a call.
     float LargestBlendedOpaque() const { return mLargestOpaqueBlended; }
+    // Whether an opaque polygon of the page within that box, in window pixels, would join a call that draws without
+    // blending, instead of needing one of its own or being blended.
+    bool JoinsUnblendedCall(const TexturePage& page, const Rect& box) const;
     // The window pixels that the calls blend into what lies beneath, counted once for each polygon that covers them.
     double BlendedPixels() const { return mBlendedPixels; }
 
@@ -113,6 +116,16 @@ private:
     // frame is much like this one, up to a bound for all kept calls together, since a frame of a long list would leave
     // them larger than the frames after it need.
     void RetireLastCall();
+    // The cells of the window that a box lies in.
+    struct Cells {
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
+    static Cells CellsOf(const Rect& box);
+    // The first call that a polygon within those cells may join: none drawn after it draws there.
+    int LowestJoinable(const Cells& cells) const;
+    // From the lowest joinable on, the first of the page that draws in that way, or the number of calls.
+    int Joinable(int lowest, const TexturePage& page, SDL_BlendMode mode) const;
     // Also tells the shape its call, and whether it is blended there.
     Call& CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape);
 

@@ -458,34 +458,47 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
     const auto shareOf = [&](const Rect& middle) {
         return middle.Width() * middle.Height() / (part.Width() * part.Height());
     };
-    Rect middle = mayBeOpaque ? fill.opaque->LargestOpaque(part) : Rect{};
-    bool isOpaque = !middle.IsEmpty() &&
-                    shareOf(middle) * area >= std::max(leastMiddle, mResources.drawList.LargestBlendedOpaque());
-    if (!isOpaque) middle = fill.opaque->LargestEmpty(part);
-    if (middle.IsEmpty()) return false;
-
     // In the quad's own measures: a along its first side, b along its last, each from 0 to 1.
     const Vec2 alongA = projected[1].uv - projected[0].uv;
     const Vec2 alongB = projected[3].uv - projected[0].uv;
     const float determinant = alongA.x * alongB.y - alongA.y * alongB.x;
     if (determinant == 0) return false;
-    Vec2 low(INFINITY);
-    Vec2 high(-INFINITY);
-    for (const Vec2 corner :
-         {middle.min, middle.max, Vec2(middle.min.x, middle.max.y), Vec2(middle.max.x, middle.min.y)}) {
-        const Vec2 from = corner - projected[0].uv;
-        const Vec2 measures((from.x * alongB.y - from.y * alongB.x) / determinant,
-                            (alongA.x * from.y - alongA.y * from.x) / determinant);
-        low = glm::min(low, measures);
-        high = glm::max(high, measures);
-    }
+    const auto measuresOf = [&](const Rect& middle) {
+        Rect measures{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec2 corner :
+             {middle.min, middle.max, Vec2(middle.min.x, middle.max.y), Vec2(middle.max.x, middle.min.y)}) {
+            const Vec2 from = corner - projected[0].uv;
+            const Vec2 along((from.x * alongB.y - from.y * alongB.x) / determinant,
+                             (alongA.x * from.y - alongA.y * from.x) / determinant);
+            measures = {glm::min(measures.min, along), glm::max(measures.max, along)};
+        }
+        return Rect{glm::max(measures.min, 0.0f), glm::min(measures.max, 1.0f)};
+    };
+    // A middle smaller than a call is worth is cut out where it can join a call of its page that does not blend.
+    const auto isWorthACall = [&](const Rect& middle) {
+        if (shareOf(middle) * area >= mResources.drawList.LargestBlendedOpaque()) return true;
+        const Rect measures = measuresOf(middle);
+        Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec2 corner :
+             {measures.min, measures.max, Vec2(measures.min.x, measures.max.y), Vec2(measures.max.x, measures.min.y)}) {
+            const Vec2 place =
+                glm::mix(glm::mix(Vec2(inWindow[0].position), Vec2(inWindow[1].position), corner.x),
+                         glm::mix(Vec2(inWindow[3].position), Vec2(inWindow[2].position), corner.x), corner.y);
+            box = {glm::min(box.min, place), glm::max(box.max, place)};
+        }
+        return mResources.drawList.JoinsUnblendedCall(*fill.page, box);
+    };
+    Rect middle = mayBeOpaque ? fill.opaque->LargestOpaque(part) : Rect{};
+    bool isOpaque = !middle.IsEmpty() && shareOf(middle) * area >= leastMiddle && isWorthACall(middle);
+    if (!isOpaque) middle = fill.opaque->LargestEmpty(part);
+    if (middle.IsEmpty()) return false;
+    const auto [low, high] = measuresOf(middle);
+
     // A window pixel in those measures, where the quad's sides are shortest.
     const auto length = [&](size_t from, size_t to) {
         return glm::distance(Vec2(inWindow[from].position), Vec2(inWindow[to].position));
     };
     const Vec2 pixel(1 / std::min(length(0, 1), length(3, 2)), 1 / std::min(length(0, 3), length(1, 2)));
-    low = glm::max(low, 0.0f);
-    high = glm::min(high, 1.0f);
     const Vec2 holeLow = isOpaque ? low + pixel * KMiddleOverlap : low;
     const Vec2 holeHigh = isOpaque ? high - pixel * KMiddleOverlap : high;
     const Vec2 hole = holeHigh - holeLow;
