@@ -217,11 +217,9 @@ DrawList::Cells DrawList::CellsOf(const Rect& box) {
 }
 
 int DrawList::LowestJoinable(const Cells& cells) const {
-    const auto& [low, high] = cells;
     int lowest = 0;
-    for (int row = low.y; row <= high.y; ++row) {
-        lowest = std::max(
-            lowest, std::ranges::max(std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1)));
+    for (int row = cells.low.y; row <= cells.high.y; ++row) {
+        lowest = std::max(lowest, std::ranges::max(std::span(mTopCalls).subspan(cells.FirstOfRow(row), cells.Width())));
     }
     return lowest;
 }
@@ -238,10 +236,6 @@ bool DrawList::JoinsUnblendedCall(const TexturePage& page, const Rect& box) cons
 
 DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, Shape& shape) {
     const Cells cells = CellsOf(shape.box);
-    const auto& [low, high] = cells;
-    const auto cellsOfRow = [&](int row) {
-        return std::span(mTopCalls).subspan(row * KCellsPerSide + low.x, high.x - low.x + 1);
-    };
     const int lowest = LowestJoinable(cells);
     const auto joinable = [&](SDL_BlendMode wanted) { return Joinable(lowest, page, wanted); };
     int index = joinable(mode);
@@ -271,8 +265,9 @@ DrawList::Call& DrawList::CallFor(const TexturePage& page, SDL_BlendMode mode, S
         call.page = &page;
         call.blendMode = mode;
     }
-    for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsOfRow(row), index);
-    mUsedCells = {glm::min(mUsedCells.min, low), glm::max(mUsedCells.max, high)};
+    for (int row = cells.low.y; row <= cells.high.y; ++row)
+        std::ranges::fill(std::span(mTopCalls).subspan(cells.FirstOfRow(row), cells.Width()), index);
+    mUsedCells = {glm::min(mUsedCells.min, cells.low), glm::max(mUsedCells.max, cells.high)};
     shape.call = index;
     return mCalls[index];
 }

@@ -120,6 +120,10 @@ private:
     struct Cells {
         glm::ivec2 low;
         glm::ivec2 high;
+
+        // Where a row of them begins in the window's cells, and how many there are in it.
+        size_t FirstOfRow(int row) const { return static_cast<size_t>(row * KCellsPerSide + low.x); }
+        size_t Width() const { return static_cast<size_t>(high.x - low.x + 1); }
     };
     static Cells CellsOf(const Rect& box);
     // The first call that a polygon within those cells may join: none drawn after it draws there.

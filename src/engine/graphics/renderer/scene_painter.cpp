@@ -465,8 +465,7 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
     if (determinant == 0) return false;
     const auto measuresOf = [&](const Rect& middle) {
         Rect measures{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (const Vec2 corner :
-             {middle.min, middle.max, Vec2(middle.min.x, middle.max.y), Vec2(middle.max.x, middle.min.y)}) {
+        for (const Vec2 corner : middle.Corners()) {
             const Vec2 from = corner - projected[0].uv;
             const Vec2 along((from.x * alongB.y - from.y * alongB.x) / determinant,
                              (alongA.x * from.y - alongA.y * from.x) / determinant);
@@ -477,10 +476,8 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
     // A middle smaller than a call is worth is cut out where it can join a call of its page that does not blend.
     const auto isWorthACall = [&](const Rect& middle) {
         if (shareOf(middle) * area >= mResources.drawList.LargestBlendedOpaque()) return true;
-        const Rect measures = measuresOf(middle);
         Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (const Vec2 corner :
-             {measures.min, measures.max, Vec2(measures.min.x, measures.max.y), Vec2(measures.max.x, measures.min.y)}) {
+        for (const Vec2 corner : measuresOf(middle).Corners()) {
             const Vec2 place =
                 glm::mix(glm::mix(Vec2(inWindow[0].position), Vec2(inWindow[1].position), corner.x),
                          glm::mix(Vec2(inWindow[3].position), Vec2(inWindow[2].position), corner.x), corner.y);
