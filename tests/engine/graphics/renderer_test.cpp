@@ -906,6 +906,29 @@ TEST_P(RendererTest, ArtAheadStaysWithinTheTextureBudget) {
     EXPECT_EQ(pages.Bytes(), bytes);
 }
 
+// A picture that would only be given up once made is not made at all, rather than again in every pass over the page.
+TEST_P(RendererTest, ArtAheadThatWouldFindNoRoomIsNotMade) {
+    // Half of the first page, which is what the budget allows.
+    AddSprite({0, 500, 0}, {2000, 1000}, std::make_shared<HalvedSprite>());
+    const Ref<Node> page = Node::Create("page", mCanvas);
+    const auto tooLarge = std::make_shared<HalvedSprite>();
+    AddImage(page, Vec3(0), {1600, 1100})->SetSprite(tooLarge);
+    page->SetActive(false);
+    Engine::TexturePages& pages = GetRenderer().Resources().pages;
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderer().DrawFrame();
+        GetRenderer().Resources().sprites.WaitForWorkers();
+    }
+    pages.SetBudget(pages.Bytes());
+
+    Engine::PrepareArtAhead(*page);
+    for (int frame = 0; frame < KFramesOfArtAhead; ++frame) {
+        GetRenderer().DrawFrame();
+        GetRenderer().Resources().sprites.WaitForWorkers();
+    }
+    EXPECT_EQ(tooLarge->count, 0);
+}
+
 // A tap that follows at once finds the workers free for the window that it opens.
 TEST_P(RendererTest, ArtAheadWaitsUntilTheScreenHasRestedAMoment) {
     const Ref<Node> page = Node::Create("page", mCanvas);

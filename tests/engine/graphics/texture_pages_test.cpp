@@ -27,18 +27,23 @@ protected:
     struct Picture {
         Bitmap bitmap;
         Engine::Tile tile;
+        Engine::TPageKind kind = Engine::TPageKind::EFlat;
+        int timesAdded = 0;
     };
 
-    static Picture Plain(int width, int height) {
-        return {{width, height, Engine::Pixels(size_t{Bitmap::KPixelBytes} * width * height, UINT8_MAX)}, {}};
+    static Picture Plain(int width, int height, Engine::TPageKind kind = Engine::TPageKind::EFlat) {
+        return {{width, height, Engine::Pixels(size_t{Bitmap::KPixelBytes} * width * height, UINT8_MAX)}, {}, kind};
     }
     // So many of that size, each added in a frame that draws all that came before too.
-    static std::vector<Picture> Plain(int count, int width, int height) {
+    static std::vector<Picture> Plain(int count, int width, int height,
+                                      Engine::TPageKind kind = Engine::TPageKind::EFlat) {
         std::vector<Picture> pictures;
-        for (int index = 0; index < count; ++index) pictures.push_back(Plain(width, height));
+        for (int index = 0; index < count; ++index) pictures.push_back(Plain(width, height, kind));
         return pictures;
     }
-    static std::vector<Picture> Plain(int count, glm::ivec2 size) { return Plain(count, size.x, size.y); }
+    static std::vector<Picture> Plain(int count, glm::ivec2 size, Engine::TPageKind kind = Engine::TPageKind::EFlat) {
+        return Plain(count, size.x, size.y, kind);
+    }
     static std::vector<Picture*> All(std::vector<Picture>& pictures) {
         std::vector<Picture*> all;
         for (Picture& picture : pictures) all.push_back(&picture);
@@ -50,7 +55,10 @@ protected:
     void DrawFrame(const std::vector<Picture*>& drawn, int64_t bytesOnOrder = 0) {
         Pages().BeginFrame();
         for (Picture* picture : drawn) {
-            if (!Pages().KeepsInPlace(picture->tile)) picture->tile = Pages().Add(picture->bitmap);
+            if (!Pages().KeepsInPlace(picture->tile)) {
+                picture->tile = Pages().Add(picture->bitmap, picture->kind);
+                ++picture->timesAdded;
+            }
             Pages().Use(picture->tile);
         }
         Pages().EndFrame(bytesOnOrder);
@@ -105,6 +113,34 @@ TEST_F(TexturePagesTest, APageWhosePicturesHaveNowhereElseToGoStays) {
     EXPECT_EQ(Pages().PagesAdded(), pagesAdded);
     EXPECT_EQ(sparse.front().tile.uv.min, place.uv.min);
     EXPECT_FALSE(sparse.front().tile.claim.lock()->page->IsLeaving());
+}
+
+// As the effects of a battle on a page of flat pictures, while the stage's page has pictures that are no longer drawn:
+// a picture would be put back on its own page, and so made again in every other frame, were it to move for room that
+// only pages of another kind have.
+TEST_F(TexturePagesTest, APageWhosePicturesHaveRoomOnlyOnPagesOfAnotherKindStays) {
+    Pages().SetBudget(0);
+    std::vector<Picture> stage = Plain(KRowsOfSmallPage, KRowPicture, Engine::TPageKind::EPerspective);
+    std::vector<Picture> full = Plain(KRowsOfSmallPage, KRowPicture);
+    std::vector<Picture> sparse = Plain(KRowsOfSmallPage, KRowPicture);
+    std::vector<Picture> newest = Plain(KRowsOfSmallPage, KRowPicture);
+    std::vector<Picture*> drawn = All(stage);
+    DrawFrame(drawn);
+    for (std::vector<Picture>* pictures : {&full, &sparse, &newest}) {
+        for (Picture* picture : All(*pictures)) drawn.push_back(picture);
+        DrawFrame(drawn);
+    }
+    EXPECT_EQ(Pages().Bytes(), 4 * KSmallPageBytes);
+
+    drawn = {&stage[0], &stage[1]};
+    for (Picture* picture : All(full)) drawn.push_back(picture);
+    drawn.push_back(&sparse.front());
+    for (Picture* picture : All(newest)) drawn.push_back(picture);
+    const Engine::Tile place = sparse.front().tile;
+    for (int frame = 0; frame < 6; ++frame) DrawFrame(drawn);
+    EXPECT_EQ(sparse.front().timesAdded, 1);
+    EXPECT_EQ(sparse.front().tile.uv.min, place.uv.min);
+    EXPECT_EQ(Pages().Bytes(), 4 * KSmallPageBytes);
 }
 
 // A page of the full size that is given up, whose pictures have no room elsewhere, gives way to a smaller one for them.

@@ -251,7 +251,7 @@ bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey, 
             areaUnderWay += order.raster->size.x * order.raster->size.y;
     }
     const bool hasRoom = areaUnderWay == 0 || areaUnderWay + size.x * size.y <= KLargeArea;
-    if (!raster->isOrdered && hasRoom && !IsHeldBack(size) && mPages.HasRoomFor(size, kind)) {
+    if (!raster->isOrdered && hasRoom && !IsHeldBack(size) && mPages.HasRoomWithinBudget(size)) {
         OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAhead);
     }
     return false;

@@ -573,14 +573,20 @@ Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& pla
     return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, std::move(cells)};
 }
 
+TexturePages::RoomWithinBudget TexturePages::RoomWithinBudgetFor(glm::ivec2 size) const {
+    const glm::ivec2 rimmed = size + 2 * KRim;
+    const glm::ivec2 ownPage = rimmed + glm::ivec2(0, 2 * KShelfStep);
+    const bool isShared = rimmed.x * rimmed.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
+    const int64_t pageBytes = isShared ? KSharedPageBytes : Bitmap::BytesOf(ownPage.x, ownPage.y);
+    if (Bytes() + pageBytes <= mBudget) return RoomWithinBudget::EAnywhere;
+    return isShared ? RoomWithinBudget::EOnSharedPages : RoomWithinBudget::ENone;
+}
+
 std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, std::shared_ptr<const OpaqueCells> cells,
                                                   TPageKind kind) {
-    const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
-    const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
-    const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
-    const int64_t pageBytes = isShared ? KSharedPageBytes : Bitmap::BytesOf(ownPage.x, ownPage.y);
-    if (Bytes() + pageBytes <= mBudget) return Add(prepared, std::move(cells), kind);
-    if (!isShared) return std::nullopt;
+    const RoomWithinBudget room = RoomWithinBudgetFor({prepared.width, prepared.height});
+    if (room == RoomWithinBudget::EAnywhere) return Add(prepared, std::move(cells), kind);
+    if (room == RoomWithinBudget::ENone) return std::nullopt;
     std::optional<TexturePage::Place> place;
     for (const TPageKind other : {kind, OtherThan(kind)}) {
         if (const TexturePage* page = InsertInto(prepared, other, place))
@@ -604,8 +610,11 @@ bool TexturePages::HasPlaceWithinBudget(glm::ivec2 pictureSize, const TexturePag
     const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
     const int64_t pageBytes = isShared ? KSharedPageBytes : Bitmap::BytesOf(ownPage.x, ownPage.y);
     if (Bytes() + pageBytes <= mBudget || (isShared && GivesWayToSmaller(size, leaving.mSize))) return true;
+    // Add looks for room on pages of the picture's own kind before those of the other, and takes it on the page that
+    // is leaving before that.
     return isShared && std::ranges::any_of(mPages, [&](const auto& page) {
-               return IsSharedSize(page->mSize) && !page->mIsLeaving && page->HasRoomBeyondBudget(size, mFrame - 1);
+               return IsSharedSize(page->mSize) && page->mKind == leaving.mKind && !page->mIsLeaving &&
+                      page->HasRoomBeyondBudget(size, mFrame - 1);
            });
 }
 
@@ -633,11 +642,14 @@ const TexturePage& TexturePages::AnyPage() {
     return page;
 }
 
-bool TexturePages::HasRoomFor(glm::ivec2 size, TPageKind kind) const {
+bool TexturePages::HasRoomWithinBudget(glm::ivec2 size) const {
+    const RoomWithinBudget room = RoomWithinBudgetFor(size);
+    if (room != RoomWithinBudget::EOnSharedPages) return room == RoomWithinBudget::EAnywhere;
+    // Where InsertInto would find it, on a shared page of either kind.
     const glm::ivec2 rimmed = size + 2 * KRim;
-    const bool isShared = rimmed.x * rimmed.y <= KLargestSharedArea && !mNewestShared[IndexOf(kind)].expired();
-    const int64_t ownBytes = Bitmap::BytesOf(rimmed.x, rimmed.y + 2 * KShelfStep);
-    return isShared || Bytes() + ownBytes <= mBudget;
+    return std::ranges::any_of(mPages, [&](const auto& page) {
+        return IsSharedSize(page->mSize) && !page->mIsLeaving && page->ShelfFor(rimmed).has_value();
+    });
 }
 
 int64_t TexturePages::Bytes() const {

@@ -203,8 +203,8 @@ public:
     const TexturePage& AnyPage();
 
     int64_t Bytes() const;
-    // Whether a picture of that size would stay within the budget, or go into a shared page that is there already.
-    bool HasRoomFor(glm::ivec2 size, TPageKind kind = TPageKind::EFlat) const;
+    // Whether AddWithinBudget would take a picture of that size now.
+    bool HasRoomWithinBudget(glm::ivec2 size) const;
     // How many pages have been made so far.
     int64_t PagesAdded() const { return mPagesAdded; }
     void SetBudget(int64_t bytes) { mBudget = bytes; }
@@ -217,7 +217,11 @@ public:
     std::vector<Upload> TakeUploads();
 
 private:
+    // Where a picture that is not drawn yet may go: also onto a new page, or only into free room on a shared page.
+    enum class RoomWithinBudget { EAnywhere, EOnSharedPages, ENone };
+
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
+    RoomWithinBudget RoomWithinBudgetFor(glm::ivec2 size) const;
     static Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
                        std::shared_ptr<const OpaqueCells> cells);
     // Of the shared pages of that kind, the first with room for the picture, which goes there.
