@@ -1306,6 +1306,36 @@ TEST_P(RendererTest, APlaceThatOpaqueArtCoversIsDrawnFromThatArtOn) {
     }
 }
 
+// As pictures that move to another page over two frames: the frames after those, in which only a few small pictures
+// far apart in the draw order change, are drawn only where they are, but for the first, which puts the whole picture
+// into the texture that keeps it.
+TEST_P(RendererTest, AFrameAfterOneThatDifferedAllOverIsDrawnOnlyWhereItDiffers) {
+    AddImage(mCanvas, Vec3(0), {1080, 1920}, {0.2f, 0.2f, 0.6f, 1});
+    std::vector<Ref<Image>> pictures;
+    for (int index = 0; index < 12; ++index) {
+        pictures.push_back(AddSprite({-400 + 70 * index, -800 + 140 * index, 0}, {120, 120}, mSprite));
+    }
+    GetRenderer().DrawExactFrame();
+    GetRenderer().DrawExactFrame();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const Ref<Image>& picture : pictures) {
+            picture->GetNode().SetLocalPosition(picture->GetNode().LocalPosition() + Vec3(0, 20, 0));
+        }
+        GetRenderer().DrawExactFrame();
+    }
+    const int64_t whole = GetRenderer().Picture().TrianglesDrawn();
+    for (const float green : {0.5f, 0.8f, 0.3f}) {
+        pictures.front()->SetColor({1, green, 0.5f, 1});
+        pictures.back()->SetColor({0.5f, green, 1, 1});
+        GetRenderer().DrawExactFrame();
+    }
+    EXPECT_LE(LargestDifference(GetRenderer().ReadScreen(), DrawnOnWindow()), 1);
+    if (!GetRenderer().Resources().isSoftware) {
+        EXPECT_LT(GetRenderer().Picture().TrianglesDrawn(), whole / 2);
+    }
+}
+
 TEST_P(RendererTest, AFrameWhosePicturesChangeTheirOrderLooksAsIfDrawnWhole) {
     AddSprite({1, 3, 0}, {801, 1201}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
     std::vector<Ref<Image>> row;

@@ -18,6 +18,9 @@ constexpr double KLargestRegionShare = 0.6;
 // While frames go on differing all over, as in a battle, the triangles are matched only this often; in between, one
 // box around all that may have changed decides.
 constexpr int KFramesBetweenMatchings = 8;
+// Frames that differ all over once or twice, as where a list is laid out anew or pictures move to another page, are
+// usually followed by frames that differ little; from this many in a row on, frames go on differing all over.
+constexpr int KWholeChangesOfARun = 3;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
     constexpr uint64_t KMultiplier = 0x9e3779b97f4a7c15;
@@ -242,7 +245,7 @@ std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::v
 
     const Box window{glm::ivec2(0), look.size};
     const double largestArea = KLargestRegionShare * static_cast<double>(window.Area());
-    if (mWholeChanges % KFramesBetweenMatchings != 0) {
+    if (mWholeChanges >= KWholeChangesOfARun && mWholeChanges % KFramesBetweenMatchings != 0) {
         // It is usually too large long before the last triangle.
         constexpr size_t KTrianglesBetweenChecks = 64;
         Box bound{window.max, window.min};
