@@ -605,17 +605,16 @@ bool TexturePages::KeepsInPlace(const Tile& tile) {
 }
 
 bool TexturePages::HasPlaceWithinBudget(glm::ivec2 pictureSize, const TexturePage& leaving) const {
+    const RoomWithinBudget room = RoomWithinBudgetFor(pictureSize);
+    if (room != RoomWithinBudget::EOnSharedPages) return room == RoomWithinBudget::EAnywhere;
     const glm::ivec2 size = pictureSize + 2 * KRim;
-    const glm::ivec2 ownPage = size + glm::ivec2(0, 2 * KShelfStep);
-    const bool isShared = size.x * size.y <= KLargestSharedArea && FitsInto(ownPage, KSharedPageSize);
-    const int64_t pageBytes = isShared ? KSharedPageBytes : Bitmap::BytesOf(ownPage.x, ownPage.y);
-    if (Bytes() + pageBytes <= mBudget || (isShared && GivesWayToSmaller(size, leaving.mSize))) return true;
+    if (GivesWayToSmaller(size, leaving.mSize)) return true;
     // Add looks for room on pages of the picture's own kind before those of the other, and takes it on the page that
     // is leaving before that.
-    return isShared && std::ranges::any_of(mPages, [&](const auto& page) {
-               return IsSharedSize(page->mSize) && page->mKind == leaving.mKind && !page->mIsLeaving &&
-                      page->HasRoomBeyondBudget(size, mFrame - 1);
-           });
+    return std::ranges::any_of(mPages, [&](const auto& page) {
+        return IsSharedSize(page->mSize) && page->mKind == leaving.mKind && !page->mIsLeaving &&
+               page->HasRoomBeyondBudget(size, mFrame - 1);
+    });
 }
 
 const TexturePage& TexturePages::Use(Tile& tile) {

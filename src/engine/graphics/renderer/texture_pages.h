@@ -217,7 +217,8 @@ public:
     std::vector<Upload> TakeUploads();
 
 private:
-    // Where a picture that is not drawn yet may go: also onto a new page, or only into free room on a shared page.
+    // Where a picture may go without taking the pages beyond the budget: also onto a new page, or only onto a shared
+    // page that is there.
     enum class RoomWithinBudget { EAnywhere, EOnSharedPages, ENone };
 
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
