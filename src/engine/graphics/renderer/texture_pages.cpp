@@ -415,12 +415,11 @@ void TexturePages::GiveUpUnseenKinds() {
 }
 
 void TexturePages::GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome) {
-    const auto staysShared = [](const auto& page) { return IsSharedSize(page->mSize) && !page->mIsLeaving; };
     // The newest shared page of a kind takes its new pictures. It may go too while the last frame drew nothing of that
     // kind, or while another of its kind stays, which then takes its part: a page made for a few pictures would
     // otherwise keep them beside an older one that has room for them.
     const auto needOf = [&](const std::shared_ptr<TexturePage>& page) {
-        const auto isOfKind = [&](const auto& other) { return other->mKind == page->mKind && staysShared(other); };
+        const auto isOfKind = [&](const auto& other) { return other->mKind == page->mKind && StaysShared(*other); };
         const bool isLastShared = page == mNewestShared[IndexOf(page->mKind)].lock() && ShareInUse(*page) > 0 &&
                                   std::ranges::count_if(mPages, isOfKind) < 2;
         const bool mayGo = !page->mIsLeaving && !isLastShared;
@@ -444,7 +443,7 @@ void TexturePages::GiveUpIdlePages(bool mayMarkLeaving, int64_t bytesToCome) {
         const std::shared_ptr<TexturePage> page = newest.lock();
         if (page && !page->mIsLeaving) continue;
         const auto successor = std::ranges::find_if(mPages.rbegin(), mPages.rend(), [&](const auto& other) {
-            return other->mKind == kind && staysShared(other);
+            return other->mKind == kind && StaysShared(*other);
         });
         if (successor != mPages.rend()) newest = *successor;
     }
@@ -497,7 +496,7 @@ TexturePage* TexturePages::ClearStalest(glm::ivec2 size, TPageKind kind, bool is
 TexturePage* TexturePages::InsertInto(const Bitmap& prepared, TPageKind kind,
                                       std::optional<TexturePage::Place>& place) {
     for (const auto& page : mPages) {
-        if (!IsSharedSize(page->mSize) || page->mKind != kind || page->mIsLeaving) continue;
+        if (page->mKind != kind || !StaysShared(*page)) continue;
         if ((place = page->Insert(prepared, mFrame))) return page.get();
     }
     return nullptr;
@@ -573,6 +572,10 @@ Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& pla
     return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, std::move(cells)};
 }
 
+bool TexturePages::StaysShared(const TexturePage& page) {
+    return IsSharedSize(page.mSize) && !page.mIsLeaving;
+}
+
 TexturePages::RoomWithinBudget TexturePages::RoomWithinBudgetFor(glm::ivec2 size) const {
     const glm::ivec2 rimmed = size + 2 * KRim;
     const glm::ivec2 ownPage = rimmed + glm::ivec2(0, 2 * KShelfStep);
@@ -612,8 +615,7 @@ bool TexturePages::HasPlaceWithinBudget(glm::ivec2 pictureSize, const TexturePag
     // Add looks for room on pages of the picture's own kind before those of the other, and takes it on the page that
     // is leaving before that.
     return std::ranges::any_of(mPages, [&](const auto& page) {
-        return IsSharedSize(page->mSize) && page->mKind == leaving.mKind && !page->mIsLeaving &&
-               page->HasRoomBeyondBudget(size, mFrame - 1);
+        return page->mKind == leaving.mKind && StaysShared(*page) && page->HasRoomBeyondBudget(size, mFrame - 1);
     });
 }
 
@@ -646,9 +648,8 @@ bool TexturePages::HasRoomWithinBudget(glm::ivec2 size) const {
     if (room != RoomWithinBudget::EOnSharedPages) return room == RoomWithinBudget::EAnywhere;
     // Where InsertInto would find it, on a shared page of either kind.
     const glm::ivec2 rimmed = size + 2 * KRim;
-    return std::ranges::any_of(mPages, [&](const auto& page) {
-        return IsSharedSize(page->mSize) && !page->mIsLeaving && page->ShelfFor(rimmed).has_value();
-    });
+    return std::ranges::any_of(
+        mPages, [&](const auto& page) { return StaysShared(*page) && page->ShelfFor(rimmed).has_value(); });
 }
 
 int64_t TexturePages::Bytes() const {

@@ -223,6 +223,8 @@ private:
 
     const std::shared_ptr<TexturePage>& AddPage(glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
     RoomWithinBudget RoomWithinBudgetFor(glm::ivec2 size) const;
+    // A shared page that takes new pictures.
+    static bool StaysShared(const TexturePage& page);
     static Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
                        std::shared_ptr<const OpaqueCells> cells);
     // Of the shared pages of that kind, the first with room for the picture, which goes there.
