@@ -3,12 +3,115 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cctype>
+#include <charconv>
+#include <optional>
 #include <set>
 
 namespace Engine {
 namespace {
 
 constexpr int KDeepestNesting = 48;
+
+// The rasteriser closes a path with a line back to where it began, even where it is there already, and flattens a line
+// of no length as finely as it can: thousands of steps for each shape that ends where it begins, as most round ones
+// do, which in a detailed drawing cost more than filling its pixels. It fills every shape as if it were closed, along
+// the same line, and outlines a shape that ends where it begins as a closed one. So a closing changes nothing in a
+// filled shape, nor in an outlined one that ends where it began, unless a relative move or more lines follow it.
+class ClosingsThatChangeNothing {
+public:
+    // The path data without them; as it is where it cannot be read.
+    static std::string Without(std::string_view path, bool isStroked) {
+        ClosingsThatChangeNothing reader(path);
+        std::string kept;
+        kept.reserve(path.size());
+        size_t copied = 0;
+        while (reader.SkipSeparators()) {
+            const size_t at = reader.mNext++;
+            const char command = path[at];
+            if (command == 'Z' || command == 'z') {
+                const bool isAtStart = reader.mPoint == reader.mStart;
+                reader.mPoint = reader.mStart;
+                const bool isLast = !reader.SkipSeparators() || path[reader.mNext] == 'M';
+                if (isLast && (!isStroked || isAtStart)) {
+                    kept.append(path.substr(copied, at - copied));
+                    copied = at + 1;
+                }
+                continue;
+            }
+            if (!reader.ReadCommand(command)) return std::string(path);
+        }
+        kept.append(path.substr(copied));
+        return kept;
+    }
+
+private:
+    explicit ClosingsThatChangeNothing(std::string_view path) : mPath(path) {}
+
+    // Whether anything follows.
+    bool SkipSeparators() {
+        while (mNext < mPath.size() && (std::isspace(static_cast<unsigned char>(mPath[mNext])) || mPath[mNext] == ','))
+            ++mNext;
+        return mNext < mPath.size();
+    }
+
+    bool IsNumberNext() {
+        if (!SkipSeparators()) return false;
+        const char next = mPath[mNext];
+        return std::isdigit(static_cast<unsigned char>(next)) || next == '-' || next == '+' || next == '.';
+    }
+
+    std::optional<float> Number() {
+        if (!IsNumberNext()) return std::nullopt;
+        if (mPath[mNext] == '+') ++mNext;
+        float number = 0;
+        const auto [end, error] = std::from_chars(mPath.data() + mNext, mPath.data() + mPath.size(), number);
+        if (error != std::errc()) return std::nullopt;
+        mNext = end - mPath.data();
+        return number;
+    }
+
+    // The flags of an arc are single digits, which may follow one another without a separator.
+    std::optional<float> Flag() {
+        if (!SkipSeparators() || (mPath[mNext] != '0' && mPath[mNext] != '1')) return std::nullopt;
+        return static_cast<float>(mPath[mNext++] - '0');
+    }
+
+    // Reads a command and all the arguments that repeat it, and follows the point.
+    bool ReadCommand(char command) {
+        const bool isRelative = std::islower(static_cast<unsigned char>(command)) != 0;
+        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+        const std::string_view arguments = kind == 'M' || kind == 'L' || kind == 'T' ? "xy"
+                                           : kind == 'H'                             ? "x"
+                                           : kind == 'V'                             ? "y"
+                                           : kind == 'C'                             ? "nnnnxy"
+                                           : kind == 'S' || kind == 'Q'              ? "nnxy"
+                                           : kind == 'A'                             ? "nnnffxy"
+                                                                                     : "";
+        if (arguments.empty()) return false;
+        bool isFirst = true;
+        do {
+            Vec2 point = isRelative ? mPoint : Vec2(0);
+            if (kind == 'H') point.y = mPoint.y;
+            if (kind == 'V') point.x = mPoint.x;
+            for (const char argument : arguments) {
+                const std::optional<float> value = argument == 'f' ? Flag() : Number();
+                if (!value) return false;
+                if (argument == 'x') point.x += *value;
+                if (argument == 'y') point.y += *value;
+            }
+            mPoint = point;
+            if (kind == 'M' && isFirst) mStart = point;
+            isFirst = false;
+        } while (IsNumberNext());
+        return true;
+    }
+
+    std::string_view mPath;
+    size_t mNext = 0;
+    Vec2 mPoint{0};
+    Vec2 mStart{0};
+};
 
 // Rewrites the elements of an SVG file in the subset that the rasteriser gets right.
 class SvgWriter {
@@ -19,7 +122,7 @@ public:
 
     std::string Write(pugi::xml_node element, float opacity) {
         std::string shapes;
-        WriteShape(element, opacity, 0, shapes);
+        WriteShape(element, opacity, element != mSvg.Root() && IsStroked(mSvg.Root(), false), 0, shapes);
         // A group on its own still inherits the root's strokes and fills.
         if (element != mSvg.Root()) shapes = fmt::format("<g{}>{}</g>", Attributes(mSvg.Root()), shapes);
         return fmt::format("<defs>{}</defs>{}", mGradients, shapes);
@@ -28,34 +131,42 @@ public:
 private:
     static bool IsDefinition(std::string_view name) { return name == "defs" || name.ends_with("Gradient"); }
 
+    // Whether an element's outline is drawn, which it inherits unless it says.
+    bool IsStroked(pugi::xml_node element, bool isInherited) const {
+        const pugi::xml_attribute stroke = element.attribute("stroke");
+        return stroke ? Painted(stroke.value()) != "none" : isInherited;
+    }
+
     // The rasteriser lets an element's opacity replace its parent's, so the product is handed down here.
-    void WriteShape(pugi::xml_node element, float opacity, int depth, std::string& out) {
+    void WriteShape(pugi::xml_node element, float opacity, bool isStroked, int depth, std::string& out) {
         const std::string_view name = element.name();
         if (element.type() != pugi::node_element || IsDefinition(name)) return;
         if (depth > KDeepestNesting) mSvg.Fail("a <use> leads back to itself");
 
         const pugi::xml_attribute ownOpacity = element.attribute("opacity");
         if (ownOpacity) opacity *= std::strtof(Painted(ownOpacity.value()).c_str(), nullptr);
+        isStroked = IsStroked(element, isStroked);
         const std::string_view tag = name == "svg" || name == "use" ? "g" : name;
-        out += fmt::format("<{}{}", tag, Attributes(element));
+        out += fmt::format("<{}{}", tag, Attributes(element, name == "path" ? std::optional(isStroked) : std::nullopt));
         out += opacity < 1 ? fmt::format(" opacity=\"{}\">", opacity) : ">";
         if (name == "use") {
             std::string used;
-            WriteShape(Target(Link(element)), opacity, depth + 1, used);
+            WriteShape(Target(Link(element)), opacity, isStroked, depth + 1, used);
             const Vec2 shift(mSvg.Number(element, "x", 0), mSvg.Number(element, "y", 0));
             out += Transformed(used, fmt::format("translate({} {})", shift.x, shift.y));
         }
-        for (const pugi::xml_node child : element.children()) WriteShape(child, opacity, depth + 1, out);
+        for (const pugi::xml_node child : element.children()) WriteShape(child, opacity, isStroked, depth + 1, out);
         out += fmt::format("</{}>", tag);
     }
 
-    std::string Attributes(pugi::xml_node element) {
+    std::string Attributes(pugi::xml_node element, std::optional<bool> isPathStroked = std::nullopt) {
         constexpr std::string_view KUrl = "url(";
         std::string text;
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "id" || name == "opacity" || name.ends_with("href")) continue;
             std::string value = Painted(attribute.value());
+            if (isPathStroked && name == "d") value = ClosingsThatChangeNothing::Without(value, *isPathStroked);
             if (value.starts_with(KUrl) && value.ends_with(')')) {
                 value = fmt::format("url(#{})", Gradient(value.substr(KUrl.size(), value.size() - KUrl.size() - 1)));
             }

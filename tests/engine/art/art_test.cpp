@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/art/drawing.h"
 #include "engine/art/model.h"
 #include "engine/art/sprite.h"
 #include "engine/core/error.h"
@@ -121,6 +122,36 @@ TEST_F(Art, ADrawingRasterisedInColumnsIsTheWholeDrawing) {
     }
     EXPECT_LE(largest, 3) << differing;
     EXPECT_LE(differing, static_cast<int>(whole.pixels.size() / 1000));
+}
+
+// Shapes that end where they begin are handed to the rasteriser without their closings, which cost it much and change
+// nothing there; closings that matter stay: those of outlines that end elsewhere, before a relative move, and before
+// more lines.
+TEST_F(Art, ADrawingLooksTheSameWithoutTheClosingsThatChangeNothing) {
+    constexpr const char* KShapes = R"svg(
+        <path fill="#3080ff" d="M20 50 C20 20 80 20 80 50 C80 80 20 80 20 50 Z M30 50 C30 40 45 40 45 50 C45 60 30 60 30 50z"/>
+        <path fill="#ff8030" d="M100 10 L140 10 L120 40 Z m5 10 l20 0 l-10 15 z M150 10 L190 30 Z L170 60 Z"/>
+        <g stroke="#1a1033" stroke-width="6"><path fill="#80ff80" d="M20 100 C20 70 80 70 80 100 C80 130 20 130 20 100 Z"/>
+        <path fill="#ffff80" d="M100 80 L150 80 L125 130 Z M160 80 l30 0 a15 15 0 01-15 25 v5 h-5 L160 80 z"/></g>)svg";
+    Write("art/test/closed.svg", fmt::format(R"(<svg viewBox="0 0 200 150">{}</svg>)", KShapes));
+    const SpritePtr sprite = LoadSprite("test/closed");
+    ASSERT_TRUE(sprite);
+    const Drawing as = {fmt::format("<g>{}</g>", KShapes), {{0, 0}, {200, 150}}};
+    const std::string& written = DrawnSprite::DrawingOf(*sprite).markup;
+    EXPECT_THAT(written,
+                HasSubstr(R"(d="M20 50 C20 20 80 20 80 50 C80 80 20 80 20 50  M30 50 C30 40 45 40 45 50 C45 60 30)"));
+    EXPECT_THAT(written, HasSubstr(R"(d="M100 10 L140 10 L120 40 Z m5 10 l20 0 l-10 15  M150 10 L190 30 Z L170 60 ")"));
+    EXPECT_THAT(written, HasSubstr(R"(d="M20 100 C20 70 80 70 80 100 C80 130 20 130 20 100 ")"));
+    EXPECT_THAT(written,
+                HasSubstr(R"(d="M100 80 L150 80 L125 130 Z M160 80 l30 0 a15 15 0 01-15 25 v5 h-5 L160 80 ")"));
+
+    for (const glm::ivec2 size : {glm::ivec2(200, 150), glm::ivec2(333, 170)}) {
+        const Bitmap seen = sprite->Rasterise(size.x, size.y);
+        const Bitmap drawn = as.Rasterise(size.x, size.y);
+        EXPECT_TRUE(seen.pixels.size() == drawn.pixels.size() &&
+                    std::equal(seen.pixels.begin(), seen.pixels.end(), drawn.pixels.begin()))
+            << size.x << " x " << size.y;
+    }
 }
 
 TEST_F(Art, AnAtlasHoldsItsDerivedSprites) {
