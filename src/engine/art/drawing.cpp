@@ -113,6 +113,36 @@ private:
     Vec2 mStart{0};
 };
 
+// The rasteriser makes an ellipse or a circle of four curves that end where they began, and closes it as a path, so the
+// same shape written as a path without its closing, with the same numbers, draws the same and costs it far less. None
+// where the element's measures are not plain numbers, as in percent.
+std::optional<std::string> RoundAsPath(pugi::xml_node element) {
+    const auto number = [&](const char* name) -> std::optional<float> {
+        const std::string_view text = element.attribute(name).value();
+        float value = 0;
+        if (text.empty()) return 0.0f;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    };
+    const bool isCircle = std::string_view(element.name()) == "circle";
+    const std::optional<float> cx = number("cx");
+    const std::optional<float> cy = number("cy");
+    const std::optional<float> rx = number(isCircle ? "r" : "rx");
+    const std::optional<float> ry = number(isCircle ? "r" : "ry");
+    if (!cx || !cy || !rx || !ry || !(*rx > 0 && *ry > 0)) return std::nullopt;
+    // The rasteriser's own factor for a quarter of a circle.
+    constexpr float KQuarter = 0.5522847493f;
+    const float x = *cx;
+    const float y = *cy;
+    const float a = *rx;
+    const float b = *ry;
+    return fmt::format("M{} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}", x + a, y,
+                       x + a, y + b * KQuarter, x + a * KQuarter, y + b, x, y + b, x - a * KQuarter, y + b, x - a,
+                       y + b * KQuarter, x - a, y, x - a, y - b * KQuarter, x - a * KQuarter, y - b, x, y - b,
+                       x + a * KQuarter, y - b, x + a, y - b * KQuarter, x + a, y);
+}
+
 // Rewrites the elements of an SVG file in the subset that the rasteriser gets right.
 class SvgWriter {
 public:
@@ -146,8 +176,13 @@ private:
         const pugi::xml_attribute ownOpacity = element.attribute("opacity");
         if (ownOpacity) opacity *= std::strtof(Painted(ownOpacity.value()).c_str(), nullptr);
         isStroked = IsStroked(element, isStroked);
-        const std::string_view tag = name == "svg" || name == "use" ? "g" : name;
-        out += fmt::format("<{}{}", tag, Attributes(element, name == "path" ? std::optional(isStroked) : std::nullopt));
+        const std::optional<std::string> round =
+            name == "circle" || name == "ellipse" ? RoundAsPath(element) : std::nullopt;
+        const std::string_view tag = name == "svg" || name == "use" ? "g" : round ? "path" : name;
+        out += fmt::format(
+            "<{}{}", tag,
+            Attributes(element, name == "path" ? std::optional(isStroked) : std::nullopt, round.has_value()));
+        if (round) out += fmt::format(" d=\"{}\"", *round);
         out += opacity < 1 ? fmt::format(" opacity=\"{}\">", opacity) : ">";
         if (name == "use") {
             std::string used;
@@ -159,12 +194,16 @@ private:
         out += fmt::format("</{}>", tag);
     }
 
-    std::string Attributes(pugi::xml_node element, std::optional<bool> isPathStroked = std::nullopt) {
+    // A round shape written as a path leaves out the measures that its path data holds.
+    std::string Attributes(pugi::xml_node element, std::optional<bool> isPathStroked = std::nullopt,
+                           bool isWrittenAsPath = false) {
         constexpr std::string_view KUrl = "url(";
         std::string text;
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "id" || name == "opacity" || name.ends_with("href")) continue;
+            const bool isMeasure = name == "cx" || name == "cy" || name == "r" || name == "rx" || name == "ry";
+            if (isMeasure && isWrittenAsPath) continue;
             std::string value = Painted(attribute.value());
             if (isPathStroked && name == "d") value = ClosingsThatChangeNothing::Without(value, *isPathStroked);
             if (value.starts_with(KUrl) && value.ends_with(')')) {

@@ -18,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* KSquare = R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="$main"/></svg>)";
 constexpr const char* KArmParts = R"(<svg viewBox="-100 -100 200 200" fill="#00ff00">
@@ -125,14 +126,18 @@ TEST_F(Art, ADrawingRasterisedInColumnsIsTheWholeDrawing) {
 }
 
 // Shapes that end where they begin are handed to the rasteriser without their closings, which cost it much and change
-// nothing there; closings that matter stay: those of outlines that end elsewhere, before a relative move, and before
-// more lines.
+// nothing there, and so are circles and ellipses, as paths; closings that matter stay: those of outlines that end
+// elsewhere, before a relative move, and before more lines.
 TEST_F(Art, ADrawingLooksTheSameWithoutTheClosingsThatChangeNothing) {
     constexpr const char* KShapes = R"svg(
         <path fill="#3080ff" d="M20 50 C20 20 80 20 80 50 C80 80 20 80 20 50 Z M30 50 C30 40 45 40 45 50 C45 60 30 60 30 50z"/>
         <path fill="#ff8030" d="M100 10 L140 10 L120 40 Z m5 10 l20 0 l-10 15 z M150 10 L190 30 Z L170 60 Z"/>
         <g stroke="#1a1033" stroke-width="6"><path fill="#80ff80" d="M20 100 C20 70 80 70 80 100 C80 130 20 130 20 100 Z"/>
-        <path fill="#ffff80" d="M100 80 L150 80 L125 130 Z M160 80 l30 0 a15 15 0 01-15 25 v5 h-5 L160 80 z"/></g>)svg";
+        <path fill="#ffff80" d="M100 80 L150 80 L125 130 Z M160 80 l30 0 a15 15 0 01-15 25 v5 h-5 L160 80 z"/></g>
+        <circle cx="40" cy="132" r="15.3" fill="#ff3080" opacity="0.8"/>
+        <ellipse cx="100" cy="130" rx="25" ry="12" fill="#30ff80" stroke="#101010" stroke-width="3"
+          transform="rotate(15 100 130)"/>
+        <circle cx="160" cy="130" r="12.5" fill="none" stroke="#ffffff" stroke-width="2" stroke-dasharray="2 3"/>)svg";
     Write("art/test/closed.svg", fmt::format(R"(<svg viewBox="0 0 200 150">{}</svg>)", KShapes));
     const SpritePtr sprite = LoadSprite("test/closed");
     ASSERT_TRUE(sprite);
@@ -144,6 +149,8 @@ TEST_F(Art, ADrawingLooksTheSameWithoutTheClosingsThatChangeNothing) {
     EXPECT_THAT(written, HasSubstr(R"(d="M20 100 C20 70 80 70 80 100 C80 130 20 130 20 100 ")"));
     EXPECT_THAT(written,
                 HasSubstr(R"(d="M100 80 L150 80 L125 130 Z M160 80 l30 0 a15 15 0 01-15 25 v5 h-5 L160 80 ")"));
+    EXPECT_THAT(written, Not(HasSubstr("<circle")));
+    EXPECT_THAT(written, Not(HasSubstr("<ellipse")));
 
     for (const glm::ivec2 size : {glm::ivec2(200, 150), glm::ivec2(333, 170)}) {
         const Bitmap seen = sprite->Rasterise(size.x, size.y);
