@@ -113,26 +113,57 @@ private:
     Vec2 mStart{0};
 };
 
-// The rasteriser makes an ellipse or a circle of four curves that end where they began, and closes it as a path, so the
-// same shape written as a path without its closing, with the same numbers, draws the same and costs it far less. None
-// where the element's measures are not plain numbers, as in percent.
+// The rasteriser makes an ellipse, a circle or a rectangle with round corners of curves (and lines) that end where they
+// began, and closes it as a path, so the same shape written as a path without its closing, with the same numbers, draws
+// the same and costs it far less. None where a measure is not a plain number, as in percent, or for a rectangle with
+// square corners, whose closing is a line of its own.
 std::optional<std::string> RoundAsPath(pugi::xml_node element) {
-    const auto number = [&](const char* name) -> std::optional<float> {
+    const auto number = [&](const char* name, float absent) -> std::optional<float> {
         const std::string_view text = element.attribute(name).value();
         float value = 0;
-        if (text.empty()) return 0.0f;
+        if (text.empty()) return absent;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
         return value;
     };
-    const bool isCircle = std::string_view(element.name()) == "circle";
-    const std::optional<float> cx = number("cx");
-    const std::optional<float> cy = number("cy");
-    const std::optional<float> rx = number(isCircle ? "r" : "rx");
-    const std::optional<float> ry = number(isCircle ? "r" : "ry");
-    if (!cx || !cy || !rx || !ry || !(*rx > 0 && *ry > 0)) return std::nullopt;
     // The rasteriser's own factor for a quarter of a circle.
     constexpr float KQuarter = 0.5522847493f;
+    const std::string_view name = element.name();
+    if (name == "rect") {
+        const std::optional<float> x = number("x", 0);
+        const std::optional<float> y = number("y", 0);
+        const std::optional<float> w = number("width", 0);
+        const std::optional<float> h = number("height", 0);
+        std::optional<float> rx = number("rx", -1);
+        std::optional<float> ry = number("ry", -1);
+        if (!x || !y || !w || !h || !rx || !ry || !(*w > 0 && *h > 0)) return std::nullopt;
+        // The rasteriser would turn a radius that is given as negative.
+        if ((element.attribute("rx") && *rx < 0) || (element.attribute("ry") && *ry < 0)) return std::nullopt;
+        // As the rasteriser reads them: one radius stands for both, and neither goes beyond half the side.
+        if (*rx < 0 && *ry > 0) rx = ry;
+        if (*ry < 0 && *rx > 0) ry = rx;
+        const float a = std::min(std::max(*rx, 0.0f), *w / 2.0f);
+        const float b = std::min(std::max(*ry, 0.0f), *h / 2.0f);
+        if (a < 0.00001f || b < 0.0001f) return std::nullopt;
+        const float left = *x;
+        const float top = *y;
+        const float right = left + *w;
+        const float bottom = top + *h;
+        const float near = 1 - KQuarter;
+        return fmt::format(
+            "M{} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} "
+            "{} {}",
+            left + a, top, right - a, top, right - a * near, top, right, top + b * near, right, top + b, right,
+            bottom - b, right, bottom - b * near, right - a * near, bottom, right - a, bottom, left + a, bottom,
+            left + a * near, bottom, left, bottom - b * near, left, bottom - b, left, top + b, left, top + b * near,
+            left + a * near, top, left + a, top);
+    }
+    const bool isCircle = name == "circle";
+    const std::optional<float> cx = number("cx", 0);
+    const std::optional<float> cy = number("cy", 0);
+    const std::optional<float> rx = number(isCircle ? "r" : "rx", 0);
+    const std::optional<float> ry = number(isCircle ? "r" : "ry", 0);
+    if (!cx || !cy || !rx || !ry || !(*rx > 0 && *ry > 0)) return std::nullopt;
     const float x = *cx;
     const float y = *cy;
     const float a = *rx;
@@ -141,6 +172,15 @@ std::optional<std::string> RoundAsPath(pugi::xml_node element) {
                        x + a, y + b * KQuarter, x + a * KQuarter, y + b, x, y + b, x - a * KQuarter, y + b, x - a,
                        y + b * KQuarter, x - a, y, x - a, y - b * KQuarter, x - a * KQuarter, y - b, x, y - b,
                        x + a * KQuarter, y - b, x + a, y - b * KQuarter, x + a, y);
+}
+
+// The attributes that a round shape's path data holds.
+bool IsMeasureOfRound(std::string_view element, std::string_view attribute) {
+    if (element == "rect") {
+        return attribute == "x" || attribute == "y" || attribute == "width" || attribute == "height" ||
+               attribute == "rx" || attribute == "ry";
+    }
+    return attribute == "cx" || attribute == "cy" || attribute == "r" || attribute == "rx" || attribute == "ry";
 }
 
 // Rewrites the elements of an SVG file in the subset that the rasteriser gets right.
@@ -177,7 +217,7 @@ private:
         if (ownOpacity) opacity *= std::strtof(Painted(ownOpacity.value()).c_str(), nullptr);
         isStroked = IsStroked(element, isStroked);
         const std::optional<std::string> round =
-            name == "circle" || name == "ellipse" ? RoundAsPath(element) : std::nullopt;
+            name == "circle" || name == "ellipse" || name == "rect" ? RoundAsPath(element) : std::nullopt;
         const std::string_view tag = name == "svg" || name == "use" ? "g" : round ? "path" : name;
         out += fmt::format(
             "<{}{}", tag,
@@ -202,8 +242,7 @@ private:
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "id" || name == "opacity" || name.ends_with("href")) continue;
-            const bool isMeasure = name == "cx" || name == "cy" || name == "r" || name == "rx" || name == "ry";
-            if (isMeasure && isWrittenAsPath) continue;
+            if (isWrittenAsPath && IsMeasureOfRound(element.name(), name)) continue;
             std::string value = Painted(attribute.value());
             if (isPathStroked && name == "d") value = ClosingsThatChangeNothing::Without(value, *isPathStroked);
             if (value.starts_with(KUrl) && value.ends_with(')')) {

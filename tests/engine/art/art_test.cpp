@@ -126,8 +126,8 @@ TEST_F(Art, ADrawingRasterisedInColumnsIsTheWholeDrawing) {
 }
 
 // Shapes that end where they begin are handed to the rasteriser without their closings, which cost it much and change
-// nothing there, and so are circles and ellipses, as paths; closings that matter stay: those of outlines that end
-// elsewhere, before a relative move, and before more lines.
+// nothing there, and so are circles, ellipses and rectangles with round corners, as paths; closings that matter stay:
+// those of outlines that end elsewhere, before a relative move, and before more lines.
 TEST_F(Art, ADrawingLooksTheSameWithoutTheClosingsThatChangeNothing) {
     constexpr const char* KShapes = R"svg(
         <path fill="#3080ff" d="M20 50 C20 20 80 20 80 50 C80 80 20 80 20 50 Z M30 50 C30 40 45 40 45 50 C45 60 30 60 30 50z"/>
@@ -137,7 +137,10 @@ TEST_F(Art, ADrawingLooksTheSameWithoutTheClosingsThatChangeNothing) {
         <circle cx="40" cy="132" r="15.3" fill="#ff3080" opacity="0.8"/>
         <ellipse cx="100" cy="130" rx="25" ry="12" fill="#30ff80" stroke="#101010" stroke-width="3"
           transform="rotate(15 100 130)"/>
-        <circle cx="160" cy="130" r="12.5" fill="none" stroke="#ffffff" stroke-width="2" stroke-dasharray="2 3"/>)svg";
+        <circle cx="160" cy="130" r="12.5" fill="none" stroke="#ffffff" stroke-width="2" stroke-dasharray="2 3"/>
+        <rect x="5.5" y="5" width="60" height="30" rx="10" fill="#8040ff" stroke="#000000" stroke-width="2"/>
+        <rect x="120" y="5" width="20" height="50" ry="14" fill="#40c0ff"/>
+        <rect x="170" y="5" width="20" height="20" fill="#ffffff"/>)svg";
     Write("art/test/closed.svg", fmt::format(R"(<svg viewBox="0 0 200 150">{}</svg>)", KShapes));
     const SpritePtr sprite = LoadSprite("test/closed");
     ASSERT_TRUE(sprite);
@@ -151,6 +154,8 @@ TEST_F(Art, ADrawingLooksTheSameWithoutTheClosingsThatChangeNothing) {
                 HasSubstr(R"(d="M100 80 L150 80 L125 130 Z M160 80 l30 0 a15 15 0 01-15 25 v5 h-5 L160 80 ")"));
     EXPECT_THAT(written, Not(HasSubstr("<circle")));
     EXPECT_THAT(written, Not(HasSubstr("<ellipse")));
+    EXPECT_THAT(written, Not(HasSubstr("rx=")));
+    EXPECT_THAT(written, HasSubstr(R"(<rect x="170" y="5" width="20" height="20" fill="#ffffff">)"));
 
     for (const glm::ivec2 size : {glm::ivec2(200, 150), glm::ivec2(333, 170)}) {
         const Bitmap seen = sprite->Rasterise(size.x, size.y);
