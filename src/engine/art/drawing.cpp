@@ -2,16 +2,29 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <charconv>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace Engine {
 namespace {
 
 constexpr int KDeepestNesting = 48;
+
+// A number as the rasteriser reads it, from `at` on, which it moves past the number.
+std::optional<float> ReadNumber(std::string_view text, size_t& at) {
+    if (at < text.size() && text[at] == '+') ++at;
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
+    if (error != std::errc()) return std::nullopt;
+    at = end - text.data();
+    return number;
+}
 
 // The rasteriser closes a path with a line back to where it began, even where it is there already, and flattens a line
 // of no length as finely as it can: thousands of steps for each shape that ends where it begins, as most round ones
@@ -61,15 +74,7 @@ private:
         return std::isdigit(static_cast<unsigned char>(next)) || next == '-' || next == '+' || next == '.';
     }
 
-    std::optional<float> Number() {
-        if (!IsNumberNext()) return std::nullopt;
-        if (mPath[mNext] == '+') ++mNext;
-        float number = 0;
-        const auto [end, error] = std::from_chars(mPath.data() + mNext, mPath.data() + mPath.size(), number);
-        if (error != std::errc()) return std::nullopt;
-        mNext = end - mPath.data();
-        return number;
-    }
+    std::optional<float> Number() { return IsNumberNext() ? ReadNumber(mPath, mNext) : std::nullopt; }
 
     // The flags of an arc are single digits, which may follow one another without a separator.
     std::optional<float> Flag() {
@@ -117,70 +122,80 @@ private:
 // began, and closes it as a path, so the same shape written as a path without its closing, with the same numbers, draws
 // the same and costs it far less. None where a measure is not a plain number, as in percent, or for a rectangle with
 // square corners, whose closing is a line of its own.
-std::optional<std::string> RoundAsPath(pugi::xml_node element) {
-    const auto number = [&](const char* name, float absent) -> std::optional<float> {
-        const std::string_view text = element.attribute(name).value();
-        float value = 0;
-        if (text.empty()) return absent;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-        return value;
-    };
-    // The rasteriser's own factor for a quarter of a circle.
-    constexpr float KQuarter = 0.5522847493f;
-    const std::string_view name = element.name();
-    if (name == "rect") {
-        const std::optional<float> x = number("x", 0);
-        const std::optional<float> y = number("y", 0);
-        const std::optional<float> w = number("width", 0);
-        const std::optional<float> h = number("height", 0);
-        std::optional<float> rx = number("rx", -1);
-        std::optional<float> ry = number("ry", -1);
-        if (!x || !y || !w || !h || !rx || !ry || !(*w > 0 && *h > 0)) return std::nullopt;
-        // The rasteriser would turn a radius that is given as negative.
-        if ((element.attribute("rx") && *rx < 0) || (element.attribute("ry") && *ry < 0)) return std::nullopt;
-        // As the rasteriser reads them: one radius stands for both, and neither goes beyond half the side.
-        if (*rx < 0 && *ry > 0) rx = ry;
-        if (*ry < 0 && *rx > 0) ry = rx;
-        const float a = std::min(std::max(*rx, 0.0f), *w / 2.0f);
-        const float b = std::min(std::max(*ry, 0.0f), *h / 2.0f);
-        if (a < 0.00001f || b < 0.0001f) return std::nullopt;
-        const float left = *x;
-        const float top = *y;
-        const float right = left + *w;
-        const float bottom = top + *h;
-        const float near = 1 - KQuarter;
-        return fmt::format(
-            "M{} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} "
-            "{} {}",
+struct ShapeAsPath {
+    std::string data;
+    // The attributes that the data holds.
+    std::span<const std::string_view> measures;
+};
+
+// The rasteriser's own factor for a quarter of a circle.
+constexpr float KQuarter = 0.5522847493f;
+
+// A measure given as a plain number, or `absent` where it is not given.
+std::optional<float> Measure(pugi::xml_node element, const char* name, float absent) {
+    const std::string_view text = element.attribute(name).value();
+    if (text.empty()) return absent;
+    size_t end = 0;
+    const std::optional<float> value = ReadNumber(text, end);
+    return end == text.size() ? value : std::nullopt;
+}
+
+std::optional<ShapeAsPath> RectangleAsPath(pugi::xml_node element) {
+    static constexpr std::array<std::string_view, 6> KMeasures{"x", "y", "width", "height", "rx", "ry"};
+    const std::optional<float> x = Measure(element, "x", 0);
+    const std::optional<float> y = Measure(element, "y", 0);
+    const std::optional<float> w = Measure(element, "width", 0);
+    const std::optional<float> h = Measure(element, "height", 0);
+    std::optional<float> rx = Measure(element, "rx", -1);
+    std::optional<float> ry = Measure(element, "ry", -1);
+    if (!x || !y || !w || !h || !rx || !ry || !(*w > 0 && *h > 0)) return std::nullopt;
+    // The rasteriser would turn a radius that is given as negative.
+    if ((element.attribute("rx") && *rx < 0) || (element.attribute("ry") && *ry < 0)) return std::nullopt;
+    // As the rasteriser reads them: one radius stands for both, and neither goes beyond half the side.
+    if (*rx < 0 && *ry > 0) rx = ry;
+    if (*ry < 0 && *rx > 0) ry = rx;
+    const float a = std::min(std::max(*rx, 0.0f), *w / 2.0f);
+    const float b = std::min(std::max(*ry, 0.0f), *h / 2.0f);
+    if (a < 0.00001f || b < 0.0001f) return std::nullopt;
+    const float left = *x;
+    const float top = *y;
+    const float right = left + *w;
+    const float bottom = top + *h;
+    const float near = 1 - KQuarter;
+    return ShapeAsPath{
+        fmt::format(
+            "M{} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} {} {}L{} {}C{} {} {} {} {} {}",
             left + a, top, right - a, top, right - a * near, top, right, top + b * near, right, top + b, right,
             bottom - b, right, bottom - b * near, right - a * near, bottom, right - a, bottom, left + a, bottom,
             left + a * near, bottom, left, bottom - b * near, left, bottom - b, left, top + b, left, top + b * near,
-            left + a * near, top, left + a, top);
-    }
-    const bool isCircle = name == "circle";
-    const std::optional<float> cx = number("cx", 0);
-    const std::optional<float> cy = number("cy", 0);
-    const std::optional<float> rx = number(isCircle ? "r" : "rx", 0);
-    const std::optional<float> ry = number(isCircle ? "r" : "ry", 0);
+            left + a * near, top, left + a, top),
+        KMeasures};
+}
+
+std::optional<ShapeAsPath> EllipseAsPath(pugi::xml_node element, bool isCircle) {
+    static constexpr std::array<std::string_view, 5> KMeasures{"cx", "cy", "r", "rx", "ry"};
+    const std::optional<float> cx = Measure(element, "cx", 0);
+    const std::optional<float> cy = Measure(element, "cy", 0);
+    const std::optional<float> rx = Measure(element, isCircle ? "r" : "rx", 0);
+    const std::optional<float> ry = Measure(element, isCircle ? "r" : "ry", 0);
     if (!cx || !cy || !rx || !ry || !(*rx > 0 && *ry > 0)) return std::nullopt;
     const float x = *cx;
     const float y = *cy;
     const float a = *rx;
     const float b = *ry;
-    return fmt::format("M{} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}", x + a, y,
-                       x + a, y + b * KQuarter, x + a * KQuarter, y + b, x, y + b, x - a * KQuarter, y + b, x - a,
-                       y + b * KQuarter, x - a, y, x - a, y - b * KQuarter, x - a * KQuarter, y - b, x, y - b,
-                       x + a * KQuarter, y - b, x + a, y - b * KQuarter, x + a, y);
+    return ShapeAsPath{
+        fmt::format("M{} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}C{} {} {} {} {} {}", x + a, y, x + a,
+                    y + b * KQuarter, x + a * KQuarter, y + b, x, y + b, x - a * KQuarter, y + b, x - a,
+                    y + b * KQuarter, x - a, y, x - a, y - b * KQuarter, x - a * KQuarter, y - b, x, y - b,
+                    x + a * KQuarter, y - b, x + a, y - b * KQuarter, x + a, y),
+        KMeasures};
 }
 
-// The attributes that a round shape's path data holds.
-bool IsMeasureOfRound(std::string_view element, std::string_view attribute) {
-    if (element == "rect") {
-        return attribute == "x" || attribute == "y" || attribute == "width" || attribute == "height" ||
-               attribute == "rx" || attribute == "ry";
-    }
-    return attribute == "cx" || attribute == "cy" || attribute == "r" || attribute == "rx" || attribute == "ry";
+std::optional<ShapeAsPath> RoundAsPath(pugi::xml_node element) {
+    const std::string_view name = element.name();
+    if (name == "rect") return RectangleAsPath(element);
+    if (name == "circle" || name == "ellipse") return EllipseAsPath(element, name == "circle");
+    return std::nullopt;
 }
 
 // Rewrites the elements of an SVG file in the subset that the rasteriser gets right.
@@ -216,13 +231,12 @@ private:
         const pugi::xml_attribute ownOpacity = element.attribute("opacity");
         if (ownOpacity) opacity *= std::strtof(Painted(ownOpacity.value()).c_str(), nullptr);
         isStroked = IsStroked(element, isStroked);
-        const std::optional<std::string> round =
-            name == "circle" || name == "ellipse" || name == "rect" ? RoundAsPath(element) : std::nullopt;
+        const std::optional<ShapeAsPath> round = RoundAsPath(element);
         const std::string_view tag = name == "svg" || name == "use" ? "g" : round ? "path" : name;
-        out += fmt::format(
-            "<{}{}", tag,
-            Attributes(element, name == "path" ? std::optional(isStroked) : std::nullopt, round.has_value()));
-        if (round) out += fmt::format(" d=\"{}\"", *round);
+        out += fmt::format("<{}{}", tag,
+                           Attributes(element, name == "path" ? std::optional(isStroked) : std::nullopt,
+                                      round ? round->measures : std::span<const std::string_view>()));
+        if (round) out += fmt::format(" d=\"{}\"", round->data);
         out += opacity < 1 ? fmt::format(" opacity=\"{}\">", opacity) : ">";
         if (name == "use") {
             std::string used;
@@ -236,13 +250,13 @@ private:
 
     // A round shape written as a path leaves out the measures that its path data holds.
     std::string Attributes(pugi::xml_node element, std::optional<bool> isPathStroked = std::nullopt,
-                           bool isWrittenAsPath = false) {
+                           std::span<const std::string_view> leftOut = {}) {
         constexpr std::string_view KUrl = "url(";
         std::string text;
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "id" || name == "opacity" || name.ends_with("href")) continue;
-            if (isWrittenAsPath && IsMeasureOfRound(element.name(), name)) continue;
+            if (std::ranges::find(leftOut, name) != leftOut.end()) continue;
             std::string value = Painted(attribute.value());
             if (isPathStroked && name == "d") value = ClosingsThatChangeNothing::Without(value, *isPathStroked);
             if (value.starts_with(KUrl) && value.ends_with(')')) {
