@@ -147,6 +147,11 @@ FillCensus FillCensus::Take(SDL_Renderer* renderer, const DrawList& drawList, gl
         }
         opaquePixels.clear();
         ForEachPixel(note.corners, windowSize, pageOf(note.page), [&](int pixel, const Sample& sample) {
+            // What an opaque rectangle in front covers is left out of the polygon.
+            const Vec2 middle(static_cast<float>(pixel % windowSize.x) + 0.5f,
+                              static_cast<float>(pixel / windowSize.x) + 0.5f);
+            if (std::ranges::any_of(note.cutAway, [&](const Engine::Rect& cut) { return cut.Contains(middle); }))
+                return;
             const bool isOpaque = !isAdded && sample.texel == UINT8_MAX && sample.tint >= UINT8_MAX - 0.5f;
             if (isOpaque) opaquePixels.push_back(pixel);
             if (!row) return;

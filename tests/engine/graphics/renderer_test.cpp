@@ -322,9 +322,12 @@ TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
                   {{-40, 280}, {0.5f, 0, 0}},
                   {{-40, -300}, Colors::KGreen},
                   {{105, -300}, {0, 0, 0.5f}}});
-    // The three faded pictures that are kept, at half their size in the window.
-    constexpr double KKeptPixels = 3 * 50 * 50;
-    EXPECT_NEAR(GetRenderer().Resources().drawList.BlendedPixels(), KKeptPixels, 1);
+    // The three faded pictures that are kept, at half their size in the window, less the parts that the cover and the
+    // green square cover: half of the one and, of the other, all but a strip 5 pixels wide. The software renderer keeps
+    // them whole.
+    constexpr double KPicture = 50 * 50;
+    const double kept = GetRenderer().Resources().isSoftware ? 3 * KPicture : KPicture / 2 + KPicture + 5 * 50;
+    EXPECT_NEAR(GetRenderer().Resources().drawList.BlendedPixels(), kept, 1);
 
     // Noted as drawn, each for its node and art, the one left out too.
     const std::vector<Engine::DrawList::Note>& notes = GetRenderer().Resources().drawList.Notes();
@@ -340,6 +343,34 @@ TEST_P(RendererTest, WhatOpaqueArtCoversWholeIsLeftOutAndTheRestIsKept) {
     EXPECT_EQ(covered.front()->drawer.node, &faded.front()->GetNode());
     EXPECT_EQ(covered.front()->drawer.art, "halves");
     EXPECT_TRUE(covered.front()->isBlended);
+}
+
+// Upright, turned, as light that is added, and under two covers at once.
+TEST_P(RendererTest, WhatOpaqueArtCoversInPartIsLeftOutAndItLooksTheSame) {
+    AddSprite({-200, 300, 0}, {300, 300}, mSprite)->SetAlpha(0.5f);
+    const Ref<Image> turned = AddSprite({200, 300, 0}, {300, 300}, mSprite);
+    turned->GetNode().SetLocalRotation({0, 0, 30});
+    turned->SetAlpha(0.7f);
+    AddImage(mCanvas, {0, -300, 0}, {400, 200}, Colors::KGreen)->SetBlend(Engine::TBlend::EAdd);
+    AddSprite({-200, 200, 0}, {300, 300}, mSprite);
+    AddSprite({250, 200, 0}, {200, 200}, mSprite);
+    AddSprite({0, -400, 0}, {300, 200}, mSprite);
+    const Bitmap cut = mApplication.Capture();
+    const double cutPixels = GetRenderer().Resources().drawList.BlendedPixels();
+    GetRenderer().Resources().skipsHiddenFill = false;
+    const Bitmap whole = mApplication.Capture();
+
+    EXPECT_LE(LargestDifference(cut, whole), 1);
+    if (GetRenderer().Resources().isSoftware) return;
+    // In the window: of the upright picture, 150 x 150 pixels, a strip 50 pixels high shows above its cover; of the
+    // light, 200 x 100 pixels, all but 150 x 50 lies beyond its cover; of the turned picture, 150 x 150 pixels, its
+    // cover of 100 x 100 hides more than half.
+    constexpr double KUpright = 150 * 50;
+    constexpr double KLight = 200 * 100 - 150 * 50;
+    constexpr double KTurned = 150 * 150;
+    constexpr double KTurnedCover = 100 * 100;
+    EXPECT_GT(cutPixels, KUpright + KLight + KTurned - KTurnedCover);
+    EXPECT_LT(cutPixels, KUpright + KLight + KTurned - KTurnedCover / 2);
 }
 
 TEST_P(RendererTest, TheEmptyMiddleOfAFrameIsLeftOut) {

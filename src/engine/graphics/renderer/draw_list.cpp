@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <tuple>
+
+#include "engine/graphics/polygon.h"
 
 namespace Engine {
 namespace {
@@ -40,6 +43,25 @@ size_t CapacityBytes(const DrawList::Call& call) {
 bool IsWithin(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
            inner.max.y <= outer.max.y;
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+Vertex ToVertex(const SDL_Vertex& vertex) {
+    const auto share = [](uint8_t channel) { return static_cast<float>(channel) / UINT8_MAX; };
+    return {{vertex.position.x, vertex.position.y, 0},
+            {vertex.tex_coord.x, vertex.tex_coord.y},
+            {share(vertex.color.r), share(vertex.color.g), share(vertex.color.b), share(vertex.color.a)}};
+}
+
+SDL_Vertex ToSdlVertex(const Vertex& vertex) {
+    const auto byte = [](float value) { return static_cast<uint8_t>(UnitRange(value) * UINT8_MAX + 0.5f); };
+    const Color& color = vertex.color;
+    return {{vertex.position.x, vertex.position.y},
+            {byte(color.r), byte(color.g), byte(color.b), byte(color.a)},
+            {vertex.uv.x, vertex.uv.y}};
 }
 
 }  // namespace
@@ -157,43 +179,136 @@ void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex
     }
 }
 
-std::vector<bool> DrawList::CoveredShapes() const {
-    std::vector<bool> isCovered(mShapes.size());
+void DrawList::FindHidden() {
+    mIsCovered.assign(mShapes.size(), false);
+    mCuts.clear();
+    // GL fills a pixel whose middle lies inside a triangle, so that what is cut away along a rectangle's side is what
+    // the rectangle fills; the software renderer settles edges its own way.
+    const bool mayCut = mPremultiplies;
+    if (mayCut) mCutsOf.assign(mShapes.size(), {});
     std::vector<Rect> covers;
-    const auto area = [](const Rect& rect) { return rect.Width() * rect.Height(); };
     for (size_t index = mShapes.size(); index-- > 0;) {
         const Shape& shape = mShapes[index];
-        isCovered[index] = std::ranges::any_of(covers, [&](const Rect& cover) { return IsWithin(shape.box, cover); });
-        if (isCovered[index] || !shape.isUpright || area(shape.box) < KSmallestCover) continue;
+        const int firstCut = static_cast<int>(mCuts.size());
+        const bool mayBeCut = mayCut && shape.isBlended && AreaOf(shape.box) >= KSmallestCut;
+        for (const Rect& cover : covers) {
+            if (IsWithin(shape.box, cover)) {
+                mIsCovered[index] = true;
+                break;
+            }
+            if (mayBeCut && AreaOf(shape.box.Intersection(cover)) >= KSmallestCut) {
+                mCuts.push_back(cover);
+            }
+        }
+        if (mIsCovered[index]) {
+            mCuts.resize(firstCut);
+            continue;
+        }
+        if (mayCut) mCutsOf[index] = {firstCut, static_cast<int>(mCuts.size()) - firstCut};
+        if (!shape.isUpright || AreaOf(shape.box) < KSmallestCover) continue;
         if (covers.size() < KMostCovers) {
             covers.push_back(shape.box);
             continue;
         }
-        Rect& smallest = *std::ranges::min_element(covers, {}, area);
-        if (area(smallest) < area(shape.box)) smallest = shape.box;
+        Rect& smallest = *std::ranges::min_element(covers, {}, [](const Rect& rect) { return AreaOf(rect); });
+        if (AreaOf(smallest) < AreaOf(shape.box)) smallest = shape.box;
     }
-    return isCovered;
+}
+
+double DrawList::KeepBeyondCuts(const Shape& shape, std::span<const Rect> cuts, Call& call, std::vector<int>& kept) {
+    double area = 0;
+    std::vector<Polygon>& pieces = mPieces;
+    std::vector<Polygon>& beyond = mBeyond;
+    // Each triangle on its own, which keeps the way it maps its picture wherever a polygon's triangles differ in that.
+    for (int at = shape.firstIndex; at < shape.firstIndex + shape.indexCount; at += 3) {
+        const std::array triangle{ToVertex(call.vertices[call.indices[at]]),
+                                  ToVertex(call.vertices[call.indices[at + 1]]),
+                                  ToVertex(call.vertices[call.indices[at + 2]])};
+        pieces.assign(1, Polygon(triangle));
+        for (const Rect& cut : cuts) {
+            beyond.clear();
+            for (Polygon& piece : pieces) {
+                Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+                for (const Vertex& corner : piece.Corners()) {
+                    box = {glm::min(box.min, Vec2(corner.position)), glm::max(box.max, Vec2(corner.position))};
+                }
+                if (box.Intersection(cut).IsEmpty()) {
+                    beyond.push_back(piece);
+                    continue;
+                }
+                // Above the rectangle, below it, and to its left and right between those, as where -y + top is not
+                // negative above it; only where the piece reaches there.
+                const std::array<std::tuple<Vec3, float, bool>, 4> sides{{
+                    {{0, -1, 0}, cut.min.y, box.min.y < cut.min.y},
+                    {{0, 1, 0}, -cut.max.y, box.max.y > cut.max.y},
+                    {{-1, 0, 0}, cut.min.x, box.min.x < cut.min.x},
+                    {{1, 0, 0}, -cut.max.x, box.max.x > cut.max.x},
+                }};
+                for (const auto& [normal, offset, isReached] : sides) {
+                    if (!isReached) continue;
+                    Polygon& outside = beyond.emplace_back(piece);
+                    outside.Cut(normal, offset);
+                    if (outside.Corners().size() < 3 || AreaOf(outside.Corners()) <= 0) beyond.pop_back();
+                    piece.Cut(-normal, -offset);
+                }
+            }
+            std::swap(pieces, beyond);
+        }
+        for (Polygon& piece : pieces) {
+            const int start = static_cast<int>(call.vertices.size());
+            for (const Vertex& corner : piece.Corners()) call.vertices.push_back(ToSdlVertex(corner));
+            for (int next = start + 1; next + 1 < std::ssize(call.vertices); ++next) {
+                kept.insert(kept.end(), {start, next, next + 1});
+            }
+            area += AreaOf(piece.Corners());
+        }
+    }
+    return area;
 }
 
 void DrawList::Finish() {
-    const std::vector<bool> isCovered = CoveredShapes();
-    // Each call keeps the triangles of its shapes that are not covered, in their order, in place.
-    std::vector<int> kept(mCalls.size(), 0);
+    FindHidden();
+    // Each call keeps the triangles of its shapes that are not covered, in their order, in place, unless some of them
+    // are covered in part, whose pieces may take more: then in another vector.
+    const bool isCutInPart = !mCuts.empty();
+    std::vector<int> keptInPlace(mCalls.size(), 0);
+    if (isCutInPart) {
+        mKeptIndices.resize(std::max(mKeptIndices.size(), mCalls.size()));
+        for (size_t call = 0; call < mCalls.size(); ++call) mKeptIndices[call].clear();
+    }
     mBlendedPixels = 0;
     for (size_t index = 0; index < mShapes.size(); ++index) {
         const Shape& shape = mShapes[index];
-        if (index < mNotes.size()) mNotes[index].isCovered = isCovered[index];
-        if (isCovered[index]) continue;
-        std::vector<int>& indices = mCalls[shape.call].indices;
-        const auto first = indices.begin() + shape.firstIndex;
-        std::copy(first, first + shape.indexCount, indices.begin() + kept[shape.call]);
-        kept[shape.call] += shape.indexCount;
+        const std::span<const Rect> cuts =
+            isCutInPart ? std::span(mCuts).subspan(mCutsOf[index].first, mCutsOf[index].count) : std::span<Rect>();
+        if (index < mNotes.size()) {
+            mNotes[index].isCovered = mIsCovered[index];
+            mNotes[index].cutAway.assign(cuts.begin(), cuts.end());
+        }
+        if (mIsCovered[index]) continue;
+        Call& call = mCalls[shape.call];
+        const auto first = call.indices.begin() + shape.firstIndex;
+        if (!isCutInPart) {
+            std::copy(first, first + shape.indexCount, call.indices.begin() + keptInPlace[shape.call]);
+            keptInPlace[shape.call] += shape.indexCount;
+        } else if (!cuts.empty()) {
+            mBlendedPixels += KeepBeyondCuts(shape, cuts, call, mKeptIndices[shape.call]);
+            continue;
+        } else {
+            mKeptIndices[shape.call].insert(mKeptIndices[shape.call].end(), first, first + shape.indexCount);
+        }
         if (shape.isBlended) mBlendedPixels += shape.area;
+    }
+    for (size_t call = 0; call < mCalls.size(); ++call) {
+        if (isCutInPart) {
+            std::swap(mCalls[call].indices, mKeptIndices[call]);
+        } else {
+            mCalls[call].indices.resize(keptInPlace[call]);
+        }
     }
     size_t callsKept = 0;
     for (size_t call = 0; call < mCalls.size(); ++call) {
-        mCalls[call].indices.resize(kept[call]);
-        if (kept[call] > 0) std::swap(mCalls[callsKept++], mCalls[call]);
+        if (!mCalls[call].indices.empty()) std::swap(mCalls[callsKept++], mCalls[call]);
     }
     while (mCalls.size() > callsKept) RetireLastCall();
     // Frames follow each other closely, so the next one goes by this one. A frame that blends opaque paint only

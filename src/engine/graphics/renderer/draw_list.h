@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/graphics/painter.h"
+#include "engine/graphics/polygon.h"
 #include "engine/graphics/renderer/texture_pages.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class Node;
 
 // The triangles of one frame, gathered into as few draw calls as their order allows: a polygon joins an
 // earlier call of its page unless a call after that one has drawn near it. What an opaque rectangle in front covers
-// whole is left out.
+// whole is left out, and of what it covers in part, that part.
 //
 // With premultiplied alpha one blend mode serves both kinds of paint: an additive one is a colour whose alpha is 0.
 // Opaque paint needs none.
@@ -45,6 +46,8 @@ public:
         bool isOpaque;   // Given as opaque, though it may be blended.
         bool isCovered;  // And so left out.
         std::vector<SDL_Vertex> corners;
+        // Where opaque rectangles in front cover it in part, which is left out too.
+        std::vector<Rect> cutAway;
     };
 
     // Whether a renderer can blend premultiplied colours; the software renderer cannot. Without a renderer, whether
@@ -86,6 +89,9 @@ private:
     // Smaller opaque rectangles would rarely cover anything whole.
     static constexpr float KSmallestCover = 64 * 64;
     static constexpr size_t KMostCovers = 16;
+    // Of a blended polygon, a smaller part under an opaque rectangle in front is not worth the pieces that cutting it
+    // away leaves.
+    static constexpr float KSmallestCut = 32 * 32;
     // What emptied calls keep of their vectors for later ones.
     static constexpr size_t KMostBytesKept = 512 * 1024;
     // Opaque paint needs calls of its own. Where a frame would need more calls than this, the next one blends it
@@ -110,8 +116,12 @@ private:
     // The same, for the corners of a picture, which mostly share one colour.
     SDL_Color BytesOf(const Color& color, TBlend blend);
     SDL_BlendMode BlendModeOf(TBlend blend, bool isOpaque) const;
-    // Marks what lies wholly under an opaque rectangle in front of it.
-    std::vector<bool> CoveredShapes() const;
+    // Marks what lies wholly under an opaque rectangle in front of it, and finds the rectangles in front of a blended
+    // shape that cover it in part.
+    void FindHidden();
+    // Adds to a call's kept indices the pieces of a shape that lie beyond the rectangles that cover it in part, and
+    // gives their area.
+    double KeepBeyondCuts(const Shape& shape, std::span<const Rect> cuts, Call& call, std::vector<int>& kept);
     // Empties the last call and keeps it for a later one: its vectors keep what they had grown to, since the next
     // frame is much like this one, up to a bound for all kept calls together, since a frame of a long list would leave
     // them larger than the frames after it need.
@@ -138,6 +148,18 @@ private:
     TBlend mLastBlend = TBlend::EAlpha;
     SDL_Color mLastBytes = ToBytes(mLastColor, mLastBlend);
     std::vector<Shape> mShapes;
+    // Of the shapes of the frame, once it is finished.
+    std::vector<bool> mIsCovered;
+    struct Cuts {
+        int first = 0;
+        int count = 0;
+    };
+    std::vector<Cuts> mCutsOf;
+    std::vector<Rect> mCuts;
+    // Of each call, what it keeps of its indices where some are cut.
+    std::vector<std::vector<int>> mKeptIndices;
+    std::vector<Polygon> mPieces;
+    std::vector<Polygon> mBeyond;
     std::vector<Call> mCalls;
     // Of earlier frames, emptied, and the bytes that their vectors hold.
     std::vector<Call> mSpareCalls;
