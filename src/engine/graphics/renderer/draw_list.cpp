@@ -182,30 +182,38 @@ void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex
 void DrawList::FindHidden() {
     mIsCovered.assign(mShapes.size(), false);
     mCuts.clear();
+    mIsCallCut.assign(mCalls.size(), false);
     // GL fills a pixel whose middle lies inside a triangle, so that what is cut away along a rectangle's side is what
     // the rectangle fills; the software renderer settles edges its own way.
     const bool mayCut = mPremultiplies;
     if (mayCut) mCutsOf.assign(mShapes.size(), {});
     std::vector<Rect> covers;
+    // Around all of them, since many shapes lie apart from every one.
+    Rect coversBox{Vec2(INFINITY), Vec2(-INFINITY)};
     for (size_t index = mShapes.size(); index-- > 0;) {
         const Shape& shape = mShapes[index];
-        const int firstCut = static_cast<int>(mCuts.size());
-        const bool mayBeCut = mayCut && shape.isBlended && AreaOf(shape.box) >= KSmallestCut;
-        for (const Rect& cover : covers) {
-            if (IsWithin(shape.box, cover)) {
-                mIsCovered[index] = true;
-                break;
+        if (!shape.box.Intersection(coversBox).IsEmpty()) {
+            const int firstCut = static_cast<int>(mCuts.size());
+            const bool mayBeCut = mayCut && shape.isBlended && AreaOf(shape.box) >= KSmallestCut;
+            for (const Rect& cover : covers) {
+                if (IsWithin(shape.box, cover)) {
+                    mIsCovered[index] = true;
+                    break;
+                }
+                if (mayBeCut && AreaOf(shape.box.Intersection(cover)) >= KSmallestCut) mCuts.push_back(cover);
             }
-            if (mayBeCut && AreaOf(shape.box.Intersection(cover)) >= KSmallestCut) {
-                mCuts.push_back(cover);
+            if (mIsCovered[index]) {
+                mCuts.resize(firstCut);
+                continue;
+            }
+            const int cutCount = static_cast<int>(mCuts.size()) - firstCut;
+            if (cutCount > 0) {
+                mCutsOf[index] = {firstCut, cutCount};
+                mIsCallCut[shape.call] = true;
             }
         }
-        if (mIsCovered[index]) {
-            mCuts.resize(firstCut);
-            continue;
-        }
-        if (mayCut) mCutsOf[index] = {firstCut, static_cast<int>(mCuts.size()) - firstCut};
         if (!shape.isUpright || AreaOf(shape.box) < KSmallestCover) continue;
+        coversBox = {glm::min(coversBox.min, shape.box.min), glm::max(coversBox.max, shape.box.max)};
         if (covers.size() < KMostCovers) {
             covers.push_back(shape.box);
             continue;
@@ -270,17 +278,15 @@ void DrawList::Finish() {
     FindHidden();
     // Each call keeps the triangles of its shapes that are not covered, in their order, in place, unless some of them
     // are covered in part, whose pieces may take more: then in another vector.
-    const bool isCutInPart = !mCuts.empty();
     std::vector<int> keptInPlace(mCalls.size(), 0);
-    if (isCutInPart) {
-        mKeptIndices.resize(std::max(mKeptIndices.size(), mCalls.size()));
-        for (size_t call = 0; call < mCalls.size(); ++call) mKeptIndices[call].clear();
-    }
+    mKeptIndices.resize(std::max(mKeptIndices.size(), mCalls.size()));
+    for (size_t call = 0; call < mCalls.size(); ++call) mKeptIndices[call].clear();
     mBlendedPixels = 0;
     for (size_t index = 0; index < mShapes.size(); ++index) {
         const Shape& shape = mShapes[index];
+        const bool isCallCut = mIsCallCut[shape.call];
         const std::span<const Rect> cuts =
-            isCutInPart ? std::span(mCuts).subspan(mCutsOf[index].first, mCutsOf[index].count) : std::span<Rect>();
+            isCallCut ? std::span(mCuts).subspan(mCutsOf[index].first, mCutsOf[index].count) : std::span<Rect>();
         if (index < mNotes.size()) {
             mNotes[index].isCovered = mIsCovered[index];
             mNotes[index].cutAway.assign(cuts.begin(), cuts.end());
@@ -288,7 +294,7 @@ void DrawList::Finish() {
         if (mIsCovered[index]) continue;
         Call& call = mCalls[shape.call];
         const auto first = call.indices.begin() + shape.firstIndex;
-        if (!isCutInPart) {
+        if (!isCallCut) {
             std::copy(first, first + shape.indexCount, call.indices.begin() + keptInPlace[shape.call]);
             keptInPlace[shape.call] += shape.indexCount;
         } else if (!cuts.empty()) {
@@ -300,7 +306,7 @@ void DrawList::Finish() {
         if (shape.isBlended) mBlendedPixels += shape.area;
     }
     for (size_t call = 0; call < mCalls.size(); ++call) {
-        if (isCutInPart) {
+        if (mIsCallCut[call]) {
             std::swap(mCalls[call].indices, mKeptIndices[call]);
         } else {
             mCalls[call].indices.resize(keptInPlace[call]);

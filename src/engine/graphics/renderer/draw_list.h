@@ -156,6 +156,7 @@ private:
     };
     std::vector<Cuts> mCutsOf;
     std::vector<Rect> mCuts;
+    std::vector<bool> mIsCallCut;  // Of each call, whether any of its shapes is cut.
     // Of each call, what it keeps of its indices where some are cut.
     std::vector<std::vector<int>> mKeptIndices;
     std::vector<Polygon> mPieces;
