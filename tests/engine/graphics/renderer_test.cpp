@@ -203,6 +203,16 @@ protected:
         return largest;
     }
 
+    // Draws the frame, and again with everything blended and nothing left out, which must look the same; gives the
+    // window pixels that the first blended.
+    double BlendedPixelsOfALookAlike() {
+        const Bitmap saved = mApplication.Capture();
+        const double pixels = GetRenderer().Resources().drawList.BlendedPixels();
+        GetRenderer().Resources().skipsHiddenFill = false;
+        EXPECT_LE(LargestDifference(saved, mApplication.Capture()), 1);
+        return pixels;
+    }
+
     // The frame as drawn whole on the window itself, straight from its draw list.
     Bitmap DrawnOnWindow() {
         SDL_Renderer* target = GetRenderer().Target();
@@ -355,12 +365,7 @@ TEST_P(RendererTest, WhatOpaqueArtCoversInPartIsLeftOutAndItLooksTheSame) {
     AddSprite({-200, 200, 0}, {300, 300}, mSprite);
     AddSprite({250, 200, 0}, {200, 200}, mSprite);
     AddSprite({0, -400, 0}, {300, 200}, mSprite);
-    const Bitmap cut = mApplication.Capture();
-    const double cutPixels = GetRenderer().Resources().drawList.BlendedPixels();
-    GetRenderer().Resources().skipsHiddenFill = false;
-    const Bitmap whole = mApplication.Capture();
-
-    EXPECT_LE(LargestDifference(cut, whole), 1);
+    const double cutPixels = BlendedPixelsOfALookAlike();
     if (GetRenderer().Resources().isSoftware) return;
     // In the window: of the upright picture, 150 x 150 pixels, a strip 50 pixels high shows above its cover; of the
     // light, 200 x 100 pixels, all but 150 x 50 lies beyond its cover; of the turned picture, 150 x 150 pixels, its
@@ -399,12 +404,7 @@ TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) 
     turned->SetAlpha(0.99f);
     // Too small to be worth cutting.
     AddSprite({0, 0, 0}, {100, 100}, disc);
-    const Bitmap cut = mApplication.Capture();
-    const double cutPixels = GetRenderer().Resources().drawList.BlendedPixels();
-    GetRenderer().Resources().skipsHiddenFill = false;
-    const Bitmap whole = mApplication.Capture();
-
-    EXPECT_LE(LargestDifference(cut, whole), 1);
+    const double cutPixels = BlendedPixelsOfALookAlike();
     // The two large discs are 200 pixels wide in the window, and the small one 50. A polygon of sixteen sides around a
     // disc is less than 82 % of the square, with the rim that filtering reads.
     constexpr double KSquare = 200.0 * 200;
@@ -425,12 +425,7 @@ TEST_P(RendererTest, TheMiddleOfALargePictureIsNotBlendedAndItLooksTheSame) {
     AddSprite({-150, 250, 0}, {400, 400}, std::make_shared<RoundSprite>(false));
     AddSprite({150, -250, 0}, {400, 400}, std::make_shared<RoundSprite>(false))->GetNode().SetLocalRotation({0, 0, 30});
     AddSprite({150, 250, 0}, {400, 400}, std::make_shared<RoundSprite>(true))->GetNode().SetLocalRotation({0, 0, 20});
-    const Bitmap cut = mApplication.Capture();
-    const double cutPixels = GetRenderer().Resources().drawList.BlendedPixels();
-    GetRenderer().Resources().skipsHiddenFill = false;
-    const Bitmap whole = mApplication.Capture();
-
-    EXPECT_LE(LargestDifference(cut, whole), 1);
+    const double cutPixels = BlendedPixelsOfALookAlike();
     if (GetRenderer().Resources().isSoftware) return;
     // The faded background fills 500 x 900 pixels of the window, and each of the others is 200 pixels wide in it: the
     // tiles' middles, which are opaque, and the ring's, which is empty, leave less than half of their squares blended.
