@@ -1289,6 +1289,8 @@ TEST_P(RendererTest, TheOverlayLiesOverDetachedRootsOverCanvases) {
 // Edges through the middle of pixels, smoothed pictures at odd places, turned and added ones: some move and some
 // change colour between frames, which are drawn only where they differ.
 TEST_P(RendererTest, AFrameDrawnWhereItDiffersLooksAsIfDrawnWhole) {
+    // Its frames are cheap enough to draw whole otherwise.
+    GetRenderer().Picture().SetTextureCost(0);
     AddSprite({1, 3, 0}, {801, 1201}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
     const Ref<Image> moving = AddSprite({-301, 500, 0}, {151, 99}, mSprite);
     const Ref<Image> turning = AddImage(mCanvas, {200, -400, 0}, {240, 120}, Colors::KGreen);
@@ -1309,6 +1311,8 @@ TEST_P(RendererTest, AFrameDrawnWhereItDiffersLooksAsIfDrawnWhole) {
 // Where an opaque picture covers a place that differs, what lies beneath it is not drawn there; where it covers only
 // most of a large place, the rest is drawn on its own.
 TEST_P(RendererTest, APlaceThatOpaqueArtCoversIsDrawnFromThatArtOn) {
+    // Its frames are cheap enough to draw whole otherwise.
+    GetRenderer().Picture().SetTextureCost(0);
     AddImage(mCanvas, Vec3(0), {1080, 1920}, {0.2f, 0.2f, 0.6f, 1});
     // Half under the opaque panel.
     AddSprite({-400, 0, 0}, {300, 300}, mSprite)->SetAlpha(0.5f);
@@ -1336,6 +1340,8 @@ TEST_P(RendererTest, APlaceThatOpaqueArtCoversIsDrawnFromThatArtOn) {
 // far apart in the draw order change, are drawn only where they are, but for the first, which puts the whole picture
 // into the texture that keeps it.
 TEST_P(RendererTest, AFrameAfterOneThatDifferedAllOverIsDrawnOnlyWhereItDiffers) {
+    // Its frames are cheap enough to draw whole otherwise.
+    GetRenderer().Picture().SetTextureCost(0);
     AddImage(mCanvas, Vec3(0), {1080, 1920}, {0.2f, 0.2f, 0.6f, 1});
     std::vector<Ref<Image>> pictures;
     for (int index = 0; index < 12; ++index) {
@@ -1362,7 +1368,41 @@ TEST_P(RendererTest, AFrameAfterOneThatDifferedAllOverIsDrawnOnlyWhereItDiffers)
     }
 }
 
+// Where drawing the few places in which a frame differs into the kept picture, and that onto the window, would cost
+// more than drawing all of it, as of a frame of few layers, all of it is drawn on the window.
+TEST_P(RendererTest, ACheapFrameThatDiffersInAFewPlacesIsDrawnWhole) {
+    AddImage(mCanvas, Vec3(0), {1080, 1920}, {0.2f, 0.2f, 0.6f, 1});
+    const Ref<Image> picture = AddSprite({-200, 300, 0}, {120, 120}, mSprite);
+    AddSprite({200, -300, 0}, {300, 300}, mSprite)->SetAlpha(0.5f);
+    GetRenderer().DrawExactFrame();
+    GetRenderer().DrawExactFrame();
+    const auto trianglesOfFrame = [this] {
+        int64_t count = 0;
+        for (const auto& call : GetRenderer().Resources().drawList.Calls()) count += std::ssize(call.indices) / 3;
+        return count;
+    };
+    // The first frame drawn by regions puts the whole picture into the texture.
+    struct Step {
+        double cost;
+        float green;
+    };
+    for (const Step step : {Step{1.3e6, 0.5f}, {0, 0.8f}, {0, 0.3f}}) {
+        GetRenderer().Picture().SetTextureCost(step.cost);
+        picture->SetColor({1, step.green, 0.5f, 1});
+        GetRenderer().DrawExactFrame();
+        EXPECT_LE(LargestDifference(GetRenderer().ReadScreen(), DrawnOnWindow()), 1);
+    }
+    if (GetRenderer().Resources().isSoftware) return;
+    EXPECT_LT(GetRenderer().Picture().TrianglesDrawn(), trianglesOfFrame());
+    GetRenderer().Picture().SetTextureCost(1.3e6);
+    picture->SetColor({1, 0.6f, 0.5f, 1});
+    GetRenderer().DrawExactFrame();
+    EXPECT_EQ(GetRenderer().Picture().TrianglesDrawn(), trianglesOfFrame());
+}
+
 TEST_P(RendererTest, AFrameWhosePicturesChangeTheirOrderLooksAsIfDrawnWhole) {
+    // Its frames are cheap enough to draw whole otherwise.
+    GetRenderer().Picture().SetTextureCost(0);
     AddSprite({1, 3, 0}, {801, 1201}, std::make_shared<HalvedSprite>(Engine::Edges{}, true));
     std::vector<Ref<Image>> row;
     for (int index = 0; index < 8; ++index) {

@@ -93,6 +93,7 @@ void DrawList::Clear(float windowArea) {
     }
     mUsedCells = {glm::ivec2(KCellsPerSide), glm::ivec2(-1)};
     mBlendedPixels = 0;
+    mDrawnPixels = 0;
     mCallsSaved = 0;
     mLastSaved = {};
 }
@@ -282,6 +283,7 @@ void DrawList::Finish() {
     mKeptIndices.resize(std::max(mKeptIndices.size(), mCalls.size()));
     for (size_t call = 0; call < mCalls.size(); ++call) mKeptIndices[call].clear();
     mBlendedPixels = 0;
+    mDrawnPixels = 0;
     for (size_t index = 0; index < mShapes.size(); ++index) {
         const Shape& shape = mShapes[index];
         const bool isCallCut = mIsCallCut[shape.call];
@@ -298,12 +300,15 @@ void DrawList::Finish() {
             std::copy(first, first + shape.indexCount, call.indices.begin() + keptInPlace[shape.call]);
             keptInPlace[shape.call] += shape.indexCount;
         } else if (!cuts.empty()) {
-            mBlendedPixels += KeepBeyondCuts(shape, cuts, call, mKeptIndices[shape.call]);
+            const double area = KeepBeyondCuts(shape, cuts, call, mKeptIndices[shape.call]);
+            mBlendedPixels += area;
+            mDrawnPixels += area;
             continue;
         } else {
             mKeptIndices[shape.call].insert(mKeptIndices[shape.call].end(), first, first + shape.indexCount);
         }
         if (shape.isBlended) mBlendedPixels += shape.area;
+        mDrawnPixels += shape.area;
     }
     for (size_t call = 0; call < mCalls.size(); ++call) {
         if (mIsCallCut[call]) {

@@ -81,6 +81,8 @@ public:
     bool JoinsUnblendedCall(const TexturePage& page, const Rect& box) const;
     // The window pixels that the calls blend into what lies beneath, counted once for each polygon that covers them.
     double BlendedPixels() const { return mBlendedPixels; }
+    // The same, of every polygon that the calls draw, blended or not.
+    double DrawnPixels() const { return mDrawnPixels; }
 
 private:
     static constexpr int KCellPixels = 16;
@@ -166,6 +168,7 @@ private:
     std::vector<Call> mSpareCalls;
     size_t mSpareBytes = 0;
     double mBlendedPixels = 0;
+    double mDrawnPixels = 0;
     float mLargestOpaqueBlended = 0;  // In window pixels.
     bool mBlendsOpaque = false;
     size_t mCallsSaved = 0;  // By blending opaque paint beyond the small polygons.

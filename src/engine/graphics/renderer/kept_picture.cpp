@@ -461,9 +461,15 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
     mIsUnpresented = true;
 
     // A frame that differs all over costs no more on the window, where the next frame that differs a little then
-    // puts it into the texture whole.
+    // puts it into the texture whole. So does one whose regions, and then the whole texture on the window, would cost
+    // more than all of it, as in a small window.
     const bool isWholeChange = regions.size() == 1 && regions.front().w == whole.w && regions.front().h == whole.h;
-    const bool isInTexture = mIsKeptInTexture && !isWholeChange && HasTexture(look.size);
+    const double windowPixels = static_cast<double>(whole.w) * whole.h;
+    double regionPixels = 0;
+    for (const SDL_Rect& region : regions) regionPixels += static_cast<double>(region.w) * region.h;
+    const double layers = list.DrawnPixels() / windowPixels;
+    const bool isCheaperWhole = list.DrawnPixels() <= regionPixels * layers + windowPixels + mTextureCost;
+    const bool isInTexture = mIsKeptInTexture && !isWholeChange && !isCheaperWhole && HasTexture(look.size);
     if (!isInTexture) {
         mIsTextureCurrent = false;
         return DrawTriangles(list, whole, std::nullopt, false);

@@ -12,9 +12,10 @@ namespace Engine {
 // it differs from the last one and one that shows nothing new is neither drawn nor presented. The renderer owns it.
 //
 // Where the window is multisampled, or the renderer cannot draw into textures, a frame that differs is drawn whole on
-// the window, since a texture would lose the smoothing of edges; so is one that differs all over. GL draws into a
-// texture upside down, which would settle an edge through the middle of a pixel the other way, so there the picture is
-// kept upside down.
+// the window, since a texture would lose the smoothing of edges; so is one that differs all over, and one that costs
+// less to draw whole than its changes and the texture together, as in a small window. GL draws into a texture upside
+// down, which would settle an edge through the middle of a pixel the other way, so there the picture is kept upside
+// down.
 class KeptPicture {
 public:
     // A box of whole pixels, from min up to max.
@@ -56,6 +57,11 @@ public:
     // The textures have lost their pixels.
     void Forget();
 
+    // A frame that differs in a few places is drawn there into the texture, which then goes onto the window, where that
+    // costs less than drawing all of it on the window: with the driver's cost of the texture beyond the pixels that it
+    // fills, in window pixels that cost as much to fill. Tests of drawing by regions set it to 0, since their frames
+    // are cheap.
+    void SetTextureCost(double pixels) { mTextureCost = pixels; }
     // Reads the pixels of the current picture.
     int Read(const SDL_Rect& rect, void* pixels, int pitch) const;
     // Of the latest frame that was drawn, in all its places, each counted as often as it was drawn.
@@ -106,6 +112,8 @@ private:
 
     SDL_Renderer* mRenderer;
     bool mIsKeptInTexture;
+    // Measured on the software driver, where drawing into a texture and back costs about 1.2 ms.
+    double mTextureCost = 1.3e6;
     bool mIsUpsideDown;
     // GL fills a pixel when its centre lies inside a triangle; the software renderer rounds its own way at the edges,
     // so there a triangle may reach a pixel further, and what an opaque rectangle covers is not told from its corners.

@@ -53,6 +53,7 @@ public:
     SDL_Renderer* Target() const { return mTarget; }
     RenderResources& Resources() { return mResources; }
     const KeptPicture& Picture() const { return mPicture; }
+    KeptPicture& Picture() { return mPicture; }
     // The first half of drawing: fills the draw list.
     void Gather(bool isExact = false);
 
