@@ -203,6 +203,13 @@ protected:
         return largest;
     }
 
+    // Of the draw list's calls.
+    int64_t TrianglesOfFrame() {
+        int64_t count = 0;
+        for (const auto& call : GetRenderer().Resources().drawList.Calls()) count += std::ssize(call.indices) / 3;
+        return count;
+    }
+
     // Draws the frame, and again with everything blended and nothing left out, which must look the same; gives the
     // window pixels that the first blended.
     double BlendedPixelsOfALookAlike() {
@@ -381,17 +388,12 @@ TEST_P(RendererTest, WhatOpaqueArtCoversInPartIsLeftOutAndItLooksTheSame) {
 TEST_P(RendererTest, TheEmptyMiddleOfAFrameIsLeftOut) {
     AddSprite(Vec3(0), {600, 400}, mSprite);
     AddSprite(Vec3(0), {500, 300}, std::make_shared<RimSprite>());
-    const auto triangles = [this] {
-        int64_t count = 0;
-        for (const auto& call : GetRenderer().Resources().drawList.Calls()) count += std::ssize(call.indices) / 3;
-        return count;
-    };
 
     ExpectColors({{{-200, 0}, Colors::KRed}, {{200, 0}, Colors::KBlue}, {{-245, 0}, Colors::KWhite}});
-    const int64_t left = triangles();
+    const int64_t left = TrianglesOfFrame();
     GetRenderer().Resources().skipsHiddenFill = false;
     GetRenderer().DrawExactFrame();
-    EXPECT_EQ(triangles() - left, 2);
+    EXPECT_EQ(TrianglesOfFrame() - left, 2);
 }
 
 TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) {
@@ -1376,11 +1378,6 @@ TEST_P(RendererTest, ACheapFrameThatDiffersInAFewPlacesIsDrawnWhole) {
     AddSprite({200, -300, 0}, {300, 300}, mSprite)->SetAlpha(0.5f);
     GetRenderer().DrawExactFrame();
     GetRenderer().DrawExactFrame();
-    const auto trianglesOfFrame = [this] {
-        int64_t count = 0;
-        for (const auto& call : GetRenderer().Resources().drawList.Calls()) count += std::ssize(call.indices) / 3;
-        return count;
-    };
     // The first frame drawn by regions puts the whole picture into the texture.
     struct Step {
         double cost;
@@ -1393,11 +1390,11 @@ TEST_P(RendererTest, ACheapFrameThatDiffersInAFewPlacesIsDrawnWhole) {
         EXPECT_LE(LargestDifference(GetRenderer().ReadScreen(), DrawnOnWindow()), 1);
     }
     if (GetRenderer().Resources().isSoftware) return;
-    EXPECT_LT(GetRenderer().Picture().TrianglesDrawn(), trianglesOfFrame());
+    EXPECT_LT(GetRenderer().Picture().TrianglesDrawn(), TrianglesOfFrame());
     GetRenderer().Picture().SetTextureCost(1.3e6);
     picture->SetColor({1, 0.6f, 0.5f, 1});
     GetRenderer().DrawExactFrame();
-    EXPECT_EQ(GetRenderer().Picture().TrianglesDrawn(), trianglesOfFrame());
+    EXPECT_EQ(GetRenderer().Picture().TrianglesDrawn(), TrianglesOfFrame());
 }
 
 TEST_P(RendererTest, AFrameWhosePicturesChangeTheirOrderLooksAsIfDrawnWhole) {

@@ -460,16 +460,16 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
     mTrianglesDrawn = 0;
     mIsUnpresented = true;
 
-    // A frame that differs all over costs no more on the window, where the next frame that differs a little then
-    // puts it into the texture whole. So does one whose regions, and then the whole texture on the window, would cost
-    // more than all of it, as in a small window.
-    const bool isWholeChange = regions.size() == 1 && regions.front().w == whole.w && regions.front().h == whole.h;
+    // Drawing where a frame differs into the texture, and the texture onto the window, pays only where that costs less
+    // than drawing all of the frame on the window: not where it differs all over, nor in a small window, where changing
+    // the target costs more than the pixels that it saves. It is weighed as in the frames that follow, since the first
+    // frame into the texture draws all of it there.
     const double windowPixels = static_cast<double>(whole.w) * whole.h;
     double regionPixels = 0;
     for (const SDL_Rect& region : regions) regionPixels += static_cast<double>(region.w) * region.h;
     const double layers = list.DrawnPixels() / windowPixels;
-    const bool isCheaperWhole = list.DrawnPixels() <= regionPixels * layers + windowPixels + mTextureCost;
-    const bool isInTexture = mIsKeptInTexture && !isWholeChange && !isCheaperWhole && HasTexture(look.size);
+    const bool isWorthTexture = list.DrawnPixels() > regionPixels * layers + windowPixels + mTextureCost;
+    const bool isInTexture = mIsKeptInTexture && isWorthTexture && HasTexture(look.size);
     if (!isInTexture) {
         mIsTextureCurrent = false;
         return DrawTriangles(list, whole, std::nullopt, false);

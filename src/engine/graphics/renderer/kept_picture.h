@@ -57,10 +57,8 @@ public:
     // The textures have lost their pixels.
     void Forget();
 
-    // A frame that differs in a few places is drawn there into the texture, which then goes onto the window, where that
-    // costs less than drawing all of it on the window: with the driver's cost of the texture beyond the pixels that it
-    // fills, in window pixels that cost as much to fill. Tests of drawing by regions set it to 0, since their frames
-    // are cheap.
+    // What drawing into the texture and back costs the driver beyond the pixels that it fills, in window pixels that
+    // cost as much to fill. Tests of drawing by regions set it to 0, since their frames are cheap.
     void SetTextureCost(double pixels) { mTextureCost = pixels; }
     // Reads the pixels of the current picture.
     int Read(const SDL_Rect& rect, void* pixels, int pitch) const;
