@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -173,8 +174,10 @@ void TellFromProbe(double figure) {
     sProbeFigure = figure;
 }
 
-ProbeAnswer RunInFreshProcess(const Probe& probe) {
-    const std::string command = fmt::format("exec /proc/{}/exe {} {}", getpid(), KProbeOption, probe.Name());
+namespace {
+
+// Runs a command that answers as a probe does, and times it from its start until it has answered.
+ProbeAnswer RunAnswering(const std::string& command, const std::string& name) {
     const auto start = std::chrono::steady_clock::now();
     std::FILE* output = popen(command.c_str(), "r");
     double kilobytes = 0;
@@ -183,32 +186,27 @@ ProbeAnswer RunInFreshProcess(const Probe& probe) {
     const bool hasAnswered = output && std::fscanf(output, "%lf %lf", &kilobytes, &figure) == 2;
     const std::chrono::duration<double, std::milli> untilAnswer = std::chrono::steady_clock::now() - start;
     const bool hasEnded = output && pclose(output) == 0;
-    if (!hasAnswered || !hasEnded) throw Engine::EngineError("the probe " + probe.Name() + " failed");
+    if (!hasAnswered || !hasEnded) throw Engine::EngineError("the probe " + name + " failed");
     return {kilobytes / 1024, untilAnswer.count(), figure};
 }
 
-namespace {
-
-const Probe KBareWindow("bare-start", [](void (*reachGoal)()) {
-    const glm::ivec2 size = Screen::KDefaultSize;
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, size.x, size.y, 0), -1, 0);
-    if (!renderer) return;
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    ReadOnePixel(renderer);
-    reachGoal();
-});
-
 }  // namespace
 
-const Probe& BareWindow() {
-    return KBareWindow;
+ProbeAnswer RunInFreshProcess(const Probe& probe) {
+    return RunAnswering(fmt::format("exec /proc/{}/exe {} {}", getpid(), KProbeOption, probe.Name()), probe.Name());
+}
+
+ProbeAnswer RunBareWindow() {
+    // Built beside this program.
+    const std::filesystem::path bare =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / KBareWindowProgram;
+    const glm::ivec2 size = Screen::KDefaultSize;
+    return RunAnswering(fmt::format("exec '{}' {} {}", bare.string(), size.x, size.y), KBareWindowProgram);
 }
 
 Comparison CompareStartWithBareWindow(const Probe& probe, int rounds) {
     return CompareTimed([&] { return RunInFreshProcess(probe).milliseconds; },
-                        [] { return RunInFreshProcess(KBareWindow).milliseconds; }, rounds);
+                        [] { return RunBareWindow().milliseconds; }, rounds);
 }
 
 void ReadOnePixel(SDL_Renderer* renderer) {

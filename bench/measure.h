@@ -109,8 +109,9 @@ struct ProbeAnswer {
 // Gives the probe's parent a number along with the goal. In the fresh process.
 void TellFromProbe(double figure);
 ProbeAnswer RunInFreshProcess(const Probe& probe);
-// Bare SDL until its first frame: the yardstick of a start.
-const Probe& BareWindow();
+// Bare SDL until its first frame, in a program that loads nothing else: the yardstick of a start and of memory.
+ProbeAnswer RunBareWindow();
+inline constexpr const char* KBareWindowProgram = "quellstar-bare-window";
 // The probe's time to its goal against that of the bare window, each in fresh processes, in turns.
 Comparison CompareStartWithBareWindow(const Probe& probe, int rounds);
 

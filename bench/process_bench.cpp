@@ -50,7 +50,7 @@ MEASURE(Start) {
 
 MEASURE(PeakMemory) {
     Report(THeadline::EMemoryRatio, "peak memory after a battle and all five tabs, against that window",
-           {RunInFreshProcess(KGameSession).peakMegabytes, RunInFreshProcess(BareWindow()).peakMegabytes, "MB"});
+           {RunInFreshProcess(KGameSession).peakMegabytes, RunBareWindow().peakMegabytes, "MB"});
 }
 
 // Nothing is drawn: textures have a budget, and would hide a leak among their megabytes.
