@@ -76,6 +76,7 @@ const Probe KGameAtRest("game-at-rest", [](void (*reachGoal)()) {
     Engine::Settings::SetInt("ISACCEPT", 1);
 
     Engine::Application application({});
+    HearAsAPlayer();
     const Game game(application.GetWorld(), {});
     SDL_Renderer* renderer = application.GetWindow().GetRenderer().Target();
     const auto frame = [&] { application.Step(); };

@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/graphics/renderer/renderer.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -202,6 +203,10 @@ ProbeAnswer RunBareWindow() {
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / KBareWindowProgram;
     const glm::ivec2 size = Screen::KDefaultSize;
     return RunAnswering(fmt::format("exec '{}' {} {}", bare.string(), size.x, size.y), KBareWindowProgram);
+}
+
+void HearAsAPlayer() {
+    Engine::AudioPlayer::SetAudible(true);
 }
 
 Comparison CompareStartWithBareWindow(const Probe& probe, int rounds) {

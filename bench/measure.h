@@ -109,6 +109,9 @@ struct ProbeAnswer {
 // Gives the probe's parent a number along with the goal. In the fresh process.
 void TellFromProbe(double figure);
 ProbeAnswer RunInFreshProcess(const Probe& probe);
+// Makes the game that is made next open the audio device, as the program does that a player starts. The benchmark's
+// audio driver plays to nowhere, in real time.
+void HearAsAPlayer();
 // Bare SDL until its first frame, in a program that loads nothing else: the yardstick of a start and of memory.
 ProbeAnswer RunBareWindow();
 inline constexpr const char* KBareWindowProgram = "quellstar-bare-window";

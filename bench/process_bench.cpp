@@ -15,12 +15,14 @@ constexpr int32_t KBossStage = 102009;
 
 const Probe KGameStart("game-start", [](void (*reachGoal)()) {
     Application application({});
+    HearAsAPlayer();
     const Game game(application.GetWorld(), {});
     RunFrame(application);
     reachGoal();
 });
 
 const Probe KGameSession("game-session", [](void (*reachGoal)()) {
+    HearAsAPlayer();
     DrawnGame game;
     game.KeepArtCurrent();
     game.StartVeteran();

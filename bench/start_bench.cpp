@@ -55,6 +55,7 @@ bool IsAllSharp(Application& application) {
 
 const Probe KSharpStart("game-sharp-start", [](void (*reachGoal)()) {
     Application application({});
+    HearAsAPlayer();
     const Game game(application.GetWorld(), {});
     PlayUntil(application, [&] { return IsAllSharp(application); });
     reachGoal();
@@ -63,6 +64,7 @@ const Probe KSharpStart("game-sharp-start", [](void (*reachGoal)()) {
 const Probe KReturningStart("returning-start", [](void (*reachGoal)()) {
     Engine::SetPrivateFolder(std::getenv(KPlayerFolderVariable));
     Application application({});
+    HearAsAPlayer();
     const Game game(application.GetWorld(), {});
     PlayUntil(application, [] {
         const Obrim::Director& director = Obrim::Director::Instance();

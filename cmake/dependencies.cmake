@@ -1,8 +1,10 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+# Sound and downloads open their libraries when they are first needed, so of these only the headers are used.
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
+find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Protobuf REQUIRED)
-find_package(CURL REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)

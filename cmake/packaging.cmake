@@ -13,8 +13,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries come from what the programs are linked with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# No binary names what is opened at run time: the fonts by their paths, and the graphics driver that SDL loads,
-# without which drawing falls back to a slow software renderer.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, fonts-wqy-microhei")
+# No binary names what is opened at run time: the fonts by their paths, the libraries of sound and of downloads, which
+# are opened when first needed, and the graphics driver that SDL loads, without which drawing falls back to a slow
+# software renderer.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, fonts-wqy-microhei, libsdl2-mixer-2.0-0, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, libgl1-mesa-dri")
 include(CPack)

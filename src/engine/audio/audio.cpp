@@ -6,14 +6,33 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "engine/core/per_run.h"
+#include "engine/platform/shared_library.h"
 #include "engine/resources/resource_files.h"
 #include "engine/templates/fields.h"
 #include "engine/time/clock.h"
 
 namespace Engine {
+
+// The functions of SDL_mixer that the device calls. Outside the unnamed namespace, since the device holds them.
+struct MixerFunctions {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FadeInMusic) fadeInMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+};
+
 namespace {
 
 constexpr int KSampleRate = 44100;
@@ -36,6 +55,38 @@ public:
     QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
 };
 
+// The mixer and the decoders that it brings take about 10 ms to load, so they load on a thread of their own from the
+// moment that the program means to be heard, while the rest of the start goes on. Null, with the reason, where the
+// library or one of its functions cannot be found.
+struct LoadedMixer {
+    std::optional<MixerFunctions> mixer;
+    std::string error;
+};
+
+LoadedMixer LoadMixer() {
+    static SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    MixerFunctions mixer;
+    const bool isFound =
+        library.Find(mixer.openAudio, "Mix_OpenAudio") &&
+        library.Find(mixer.allocateChannels, "Mix_AllocateChannels") &&
+        library.Find(mixer.closeAudio, "Mix_CloseAudio") && library.Find(mixer.loadMusic, "Mix_LoadMUS") &&
+        library.Find(mixer.fadeInMusic, "Mix_FadeInMusic") && library.Find(mixer.freeMusic, "Mix_FreeMusic") &&
+        library.Find(mixer.loadWav, "Mix_LoadWAV") && library.Find(mixer.freeChunk, "Mix_FreeChunk") &&
+        library.Find(mixer.playChannel, "Mix_PlayChannel") && library.Find(mixer.volumeMusic, "Mix_VolumeMusic") &&
+        library.Find(mixer.volume, "Mix_Volume");
+    if (!isFound) return {std::nullopt, library.Error()};
+    return {mixer, ""};
+}
+
+std::shared_future<LoadedMixer>& MixerLoading() {
+    static std::shared_future<LoadedMixer> loading;
+    return loading;
+}
+
+void StartLoadingMixer() {
+    if (!MixerLoading().valid()) MixerLoading() = std::async(std::launch::async, LoadMixer).share();
+}
+
 std::optional<std::filesystem::path> FindSound(std::string_view category, std::string_view id) {
     auto file = ResourceFiles::Find("sounds", fmt::format("{}/{}", category, id), ".wav");
     if (!file) spdlog::warn("There is no sound {}/{}", category, id);
@@ -48,11 +99,18 @@ std::optional<std::filesystem::path> FindSound(std::string_view category, std::s
 class AudioPlayer::Device {
 public:
     static std::unique_ptr<Device> Open() {
+        StartLoadingMixer();
+        const LoadedMixer& loaded = MixerLoading().get();
+        if (!loaded.mixer) {
+            spdlog::info("Playing without sound: {}", loaded.error);
+            return nullptr;
+        }
+        const MixerFunctions& mixer = *loaded.mixer;
         const QuietSoundLibrary quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            if (Mix_OpenAudio(KSampleRate, MIX_DEFAULT_FORMAT, 2, KBufferSamples) == 0) {
-                Mix_AllocateChannels(KEffectChannels);
-                return std::make_unique<Device>();
+            if (mixer.openAudio(KSampleRate, MIX_DEFAULT_FORMAT, 2, KBufferSamples) == 0) {
+                mixer.allocateChannels(KEffectChannels);
+                return std::make_unique<Device>(mixer);
             }
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
@@ -60,10 +118,13 @@ public:
         return nullptr;
     }
 
+    explicit Device(const MixerFunctions& mixer) : mMixer(mixer) {}
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
     ~Device() {
         mMusic.reset();
         mEffects.clear();
-        Mix_CloseAudio();
+        mMixer.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -71,30 +132,31 @@ public:
 
     void PlayMusic(const std::filesystem::path& file) {
         StopMusic();
-        mMusic.reset(Mix_LoadMUS(file.c_str()));
-        if (mMusic) Mix_FadeInMusic(mMusic.get(), -1, KMusicFadeMilliseconds);
+        mMusic.reset(mMixer.loadMusic(file.c_str()));
+        if (mMusic) mMixer.fadeInMusic(mMusic.get(), -1, KMusicFadeMilliseconds);
     }
 
     void PlayEffect(const std::filesystem::path& file) {
         Effect& effect = mEffects[file];
-        if (!effect.samples) effect.samples.reset(Mix_LoadWAV(file.c_str()));
+        if (!effect.samples) effect.samples = {mMixer.loadWav(file.c_str()), mMixer.freeChunk};
         // Five heroes firing in one frame would add up to one sound, five times as loud.
         const bool isRepeat = std::exchange(effect.lastFrame, Time::FrameCount()) == Time::FrameCount();
-        if (effect.samples && !isRepeat) Mix_PlayChannel(-1, effect.samples.get(), 0);
+        if (effect.samples && !isRepeat) mMixer.playChannel(-1, effect.samples.get(), 0);
     }
 
-    static void SetVolumes(float music, float effects) {
-        Mix_VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
-        Mix_Volume(-1, static_cast<int>(effects * MIX_MAX_VOLUME));
+    void SetVolumes(float music, float effects) {
+        mMixer.volumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
+        mMixer.volume(-1, static_cast<int>(effects * MIX_MAX_VOLUME));
     }
 
 private:
     struct Effect {
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, &Mix_FreeChunk};
+        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, nullptr};
         int64_t lastFrame = -1;
     };
 
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> mMusic{nullptr, &Mix_FreeMusic};
+    const MixerFunctions& mMixer;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> mMusic{nullptr, mMixer.freeMusic};
     std::map<std::filesystem::path, Effect> mEffects;
 };
 
@@ -105,6 +167,7 @@ AudioPlayer::~AudioPlayer() = default;
 
 void AudioPlayer::SetAudible(bool isAudible) {
     sIsAudible = isAudible;
+    if (isAudible) StartLoadingMixer();
 }
 
 void AudioPlayer::OnCreated() {
@@ -140,7 +203,7 @@ bool AudioPlayer::PlayEffect(std::string_view id) {
 
 void AudioPlayer::SetVolume(std::string_view category, float volume) {
     (category == KMusic ? mMusicVolume : mEffectsVolume) = std::clamp(volume, 0.0f, 1.0f);
-    if (mDevice) Device::SetVolumes(mMusicVolume, mEffectsVolume);
+    if (mDevice) mDevice->SetVolumes(mMusicVolume, mEffectsVolume);
 }
 
 float AudioPlayer::Volume(std::string_view category) const {
