@@ -19,18 +19,20 @@
 namespace Engine {
 
 // The functions of SDL_mixer that the device calls. Outside the unnamed namespace, since the device holds them.
+#define QUELLSTAR_MIXER_FUNCTIONS(F) \
+    F(Mix_OpenAudio)                 \
+    F(Mix_AllocateChannels)          \
+    F(Mix_CloseAudio)                \
+    F(Mix_LoadMUS)                   \
+    F(Mix_FadeInMusic)               \
+    F(Mix_FreeMusic)                 \
+    F(Mix_LoadWAV)                   \
+    F(Mix_FreeChunk)                 \
+    F(Mix_PlayChannel)               \
+    F(Mix_VolumeMusic)               \
+    F(Mix_Volume)
 struct MixerFunctions {
-    decltype(&Mix_OpenAudio) openAudio = nullptr;
-    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_LoadMUS) loadMusic = nullptr;
-    decltype(&Mix_FadeInMusic) fadeInMusic = nullptr;
-    decltype(&Mix_FreeMusic) freeMusic = nullptr;
-    decltype(&Mix_LoadWAV) loadWav = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_PlayChannel) playChannel = nullptr;
-    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
-    decltype(&Mix_Volume) volume = nullptr;
+    QUELLSTAR_LIBRARY_FUNCTIONS(QUELLSTAR_MIXER_FUNCTIONS)
 };
 
 namespace {
@@ -66,15 +68,7 @@ struct LoadedMixer {
 LoadedMixer LoadMixer() {
     static SharedLibrary library("libSDL2_mixer-2.0.so.0");
     MixerFunctions mixer;
-    const bool isFound =
-        library.Find(mixer.openAudio, "Mix_OpenAudio") &&
-        library.Find(mixer.allocateChannels, "Mix_AllocateChannels") &&
-        library.Find(mixer.closeAudio, "Mix_CloseAudio") && library.Find(mixer.loadMusic, "Mix_LoadMUS") &&
-        library.Find(mixer.fadeInMusic, "Mix_FadeInMusic") && library.Find(mixer.freeMusic, "Mix_FreeMusic") &&
-        library.Find(mixer.loadWav, "Mix_LoadWAV") && library.Find(mixer.freeChunk, "Mix_FreeChunk") &&
-        library.Find(mixer.playChannel, "Mix_PlayChannel") && library.Find(mixer.volumeMusic, "Mix_VolumeMusic") &&
-        library.Find(mixer.volume, "Mix_Volume");
-    if (!isFound) return {std::nullopt, library.Error()};
+    if (!mixer.FindIn(library)) return {std::nullopt, library.Error()};
     return {mixer, ""};
 }
 
@@ -108,8 +102,8 @@ public:
         const MixerFunctions& mixer = *loaded.mixer;
         const QuietSoundLibrary quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            if (mixer.openAudio(KSampleRate, MIX_DEFAULT_FORMAT, 2, KBufferSamples) == 0) {
-                mixer.allocateChannels(KEffectChannels);
+            if (mixer.Mix_OpenAudio(KSampleRate, MIX_DEFAULT_FORMAT, 2, KBufferSamples) == 0) {
+                mixer.Mix_AllocateChannels(KEffectChannels);
                 return std::make_unique<Device>(mixer);
             }
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -124,7 +118,7 @@ public:
     ~Device() {
         mMusic.reset();
         mEffects.clear();
-        mMixer.closeAudio();
+        mMixer.Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -132,21 +126,21 @@ public:
 
     void PlayMusic(const std::filesystem::path& file) {
         StopMusic();
-        mMusic.reset(mMixer.loadMusic(file.c_str()));
-        if (mMusic) mMixer.fadeInMusic(mMusic.get(), -1, KMusicFadeMilliseconds);
+        mMusic.reset(mMixer.Mix_LoadMUS(file.c_str()));
+        if (mMusic) mMixer.Mix_FadeInMusic(mMusic.get(), -1, KMusicFadeMilliseconds);
     }
 
     void PlayEffect(const std::filesystem::path& file) {
         Effect& effect = mEffects[file];
-        if (!effect.samples) effect.samples = {mMixer.loadWav(file.c_str()), mMixer.freeChunk};
+        if (!effect.samples) effect.samples = {mMixer.Mix_LoadWAV(file.c_str()), mMixer.Mix_FreeChunk};
         // Five heroes firing in one frame would add up to one sound, five times as loud.
         const bool isRepeat = std::exchange(effect.lastFrame, Time::FrameCount()) == Time::FrameCount();
-        if (effect.samples && !isRepeat) mMixer.playChannel(-1, effect.samples.get(), 0);
+        if (effect.samples && !isRepeat) mMixer.Mix_PlayChannel(-1, effect.samples.get(), 0);
     }
 
     void SetVolumes(float music, float effects) {
-        mMixer.volumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
-        mMixer.volume(-1, static_cast<int>(effects * MIX_MAX_VOLUME));
+        mMixer.Mix_VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
+        mMixer.Mix_Volume(-1, static_cast<int>(effects * MIX_MAX_VOLUME));
     }
 
 private:
@@ -156,7 +150,7 @@ private:
     };
 
     const MixerFunctions& mMixer;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> mMusic{nullptr, mMixer.freeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> mMusic{nullptr, mMixer.Mix_FreeMusic};
     std::map<std::filesystem::path, Effect> mEffects;
 };
 

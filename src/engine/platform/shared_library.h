@@ -33,3 +33,14 @@ private:
 };
 
 }  // namespace Engine
+
+// In a struct, a pointer to each function of a library that a list names, `LIST(F)` calling `F(curl_easy_init)` for
+// each, and `bool FindIn(Engine::SharedLibrary&)`, which finds them all. A pointer has the name of its function, so
+// that a call reads as it would with the library linked, and a function is named only once.
+#define QUELLSTAR_LIBRARY_FUNCTIONS(LIST)                  \
+    LIST(QUELLSTAR_LIBRARY_FUNCTION_POINTER)               \
+    bool FindIn(::Engine::SharedLibrary& library) {        \
+        return true LIST(QUELLSTAR_FIND_LIBRARY_FUNCTION); \
+    }
+#define QUELLSTAR_LIBRARY_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
+#define QUELLSTAR_FIND_LIBRARY_FUNCTION(name) &&library.Find(name, #name)

@@ -16,6 +16,23 @@ TEST(SharedLibrary, FindsAFunctionByName) {
     EXPECT_EQ(length("four"), 4);
 }
 
+#define QUELLSTAR_STRING_FUNCTIONS(F) \
+    F(strlen)                         \
+    F(strcmp)
+struct StringFunctions {
+    QUELLSTAR_LIBRARY_FUNCTIONS(QUELLSTAR_STRING_FUNCTIONS)
+};
+
+TEST(SharedLibrary, FindsATableOfFunctionsByTheirNames) {
+    SharedLibrary library("libc.so.6");
+    StringFunctions functions;
+    ASSERT_TRUE(functions.FindIn(library));
+    EXPECT_EQ(functions.strlen("four"), 4);
+    EXPECT_LT(functions.strcmp("a", "b"), 0);
+    SharedLibrary absent("libno-such-library.so.0");
+    EXPECT_FALSE(StringFunctions().FindIn(absent));
+}
+
 TEST(SharedLibrary, TellsWhatIsMissing) {
     SharedLibrary library("libc.so.6");
     decltype(&std::strlen) length = &std::strlen;

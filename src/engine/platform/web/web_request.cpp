@@ -1,5 +1,7 @@
 #include "engine/platform/web/web_request.h"
 
+// Its functions are called through pointers, which its checks of argument types cannot follow.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -53,96 +55,81 @@ std::string EscapeUri(std::string_view uri) {
 
 // The functions of libcurl that a download calls, from the library opened at the first download. Outside the unnamed
 // namespace, since a download holds them.
+#define QUELLSTAR_CURL_FUNCTIONS(F) \
+    F(curl_easy_init)               \
+    F(curl_easy_setopt)             \
+    F(curl_easy_getinfo)            \
+    F(curl_easy_cleanup)            \
+    F(curl_easy_strerror)           \
+    F(curl_multi_init)              \
+    F(curl_multi_add_handle)        \
+    F(curl_multi_remove_handle)     \
+    F(curl_multi_perform)           \
+    F(curl_multi_info_read)         \
+    F(curl_multi_strerror)          \
+    F(curl_multi_cleanup)
 struct CurlFunctions {
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_multi_strerror) multiStrerror = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    QUELLSTAR_LIBRARY_FUNCTIONS(QUELLSTAR_CURL_FUNCTIONS)
 
     // Null where the library or one of its functions cannot be found, which the error then tells.
     static const CurlFunctions* Get(std::string& error) {
         static SharedLibrary library("libcurl.so.4");
-        static const std::optional<CurlFunctions> curl = Open(library);
-        if (!curl) error = "cannot download without libcurl: " + library.Error();
-        return curl ? &*curl : nullptr;
-    }
-
-private:
-    static std::optional<CurlFunctions> Open(SharedLibrary& library) {
-        CurlFunctions curl;
-        const bool isFound =
-            library.Find(curl.easyInit, "curl_easy_init") && library.Find(curl.easySetopt, "curl_easy_setopt") &&
-            library.Find(curl.easyGetinfo, "curl_easy_getinfo") &&
-            library.Find(curl.easyCleanup, "curl_easy_cleanup") &&
-            library.Find(curl.easyStrerror, "curl_easy_strerror") && library.Find(curl.multiInit, "curl_multi_init") &&
-            library.Find(curl.multiAddHandle, "curl_multi_add_handle") &&
-            library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle") &&
-            library.Find(curl.multiPerform, "curl_multi_perform") &&
-            library.Find(curl.multiInfoRead, "curl_multi_info_read") &&
-            library.Find(curl.multiStrerror, "curl_multi_strerror") &&
-            library.Find(curl.multiCleanup, "curl_multi_cleanup");
-        if (!isFound) return std::nullopt;
-        return curl;
+        static CurlFunctions curl;
+        static const bool isFound = curl.FindIn(library);
+        if (!isFound) error = "cannot download without libcurl: " + library.Error();
+        return isFound ? &curl : nullptr;
     }
 };
 
 class WebRequest::Transfer {
 public:
     Transfer(const CurlFunctions& curl, const std::string& url, std::string& body) : mCurl(curl) {
-        mCurl.easySetopt(mEasy, CURLOPT_URL, url.c_str());
-        mCurl.easySetopt(mEasy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        mCurl.easySetopt(mEasy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        mCurl.easySetopt(mEasy, CURLOPT_FOLLOWLOCATION, 1L);
-        mCurl.easySetopt(mEasy, CURLOPT_MAXREDIRS, KMostRedirects);
-        mCurl.easySetopt(mEasy, CURLOPT_NOSIGNAL, 1L);
-        mCurl.easySetopt(mEasy, CURLOPT_CONNECTTIMEOUT, KSecondsOfPatience);
-        mCurl.easySetopt(mEasy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        mCurl.easySetopt(mEasy, CURLOPT_LOW_SPEED_TIME, KSecondsOfPatience);
-        mCurl.easySetopt(mEasy, CURLOPT_WRITEFUNCTION, AppendToBody);
-        mCurl.easySetopt(mEasy, CURLOPT_WRITEDATA, &body);
-        mCurl.multiAddHandle(mMulti, mEasy);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_URL, url.c_str());
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_FOLLOWLOCATION, 1L);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_MAXREDIRS, KMostRedirects);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_NOSIGNAL, 1L);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_CONNECTTIMEOUT, KSecondsOfPatience);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_LOW_SPEED_TIME, KSecondsOfPatience);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_WRITEFUNCTION, AppendToBody);
+        mCurl.curl_easy_setopt(mEasy, CURLOPT_WRITEDATA, &body);
+        mCurl.curl_multi_add_handle(mMulti, mEasy);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        mCurl.multiRemoveHandle(mMulti, mEasy);
-        mCurl.easyCleanup(mEasy);
-        mCurl.multiCleanup(mMulti);
+        mCurl.curl_multi_remove_handle(mMulti, mEasy);
+        mCurl.curl_easy_cleanup(mEasy);
+        mCurl.curl_multi_cleanup(mMulti);
     }
 
     // None while it runs; at its end the error, which is empty after a success.
     std::optional<std::string> Advance() {
         int count = 0;
-        const CURLMcode failure = mCurl.multiPerform(mMulti, &count);
-        if (failure != CURLM_OK) return mCurl.multiStrerror(failure);
-        const CURLMsg* end = mCurl.multiInfoRead(mMulti, &count);
+        const CURLMcode failure = mCurl.curl_multi_perform(mMulti, &count);
+        if (failure != CURLM_OK) return mCurl.curl_multi_strerror(failure);
+        const CURLMsg* end = mCurl.curl_multi_info_read(mMulti, &count);
         if (!end) return std::nullopt;
-        if (end->data.result != CURLE_OK) return mCurl.easyStrerror(end->data.result);
+        if (end->data.result != CURLE_OK) return mCurl.curl_easy_strerror(end->data.result);
 
         long status = 0;
-        mCurl.easyGetinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
+        mCurl.curl_easy_getinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
         return status < KFirstNonSuccessStatus ? "" : fmt::format("HTTP status {}", status);
     }
 
     // Not above 0 while it is unknown.
     curl_off_t AnnouncedSize() const {
         curl_off_t size = 0;
-        mCurl.easyGetinfo(mEasy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+        mCurl.curl_easy_getinfo(mEasy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
         return size;
     }
 
 private:
     const CurlFunctions& mCurl;
-    CURL* mEasy = mCurl.easyInit();
-    CURLM* mMulti = mCurl.multiInit();
+    CURL* mEasy = mCurl.curl_easy_init();
+    CURLM* mMulti = mCurl.curl_multi_init();
 };
 
 WebRequest::WebRequest(std::string_view location) {
