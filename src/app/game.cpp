@@ -35,7 +35,8 @@ Game::Game(Engine::World& world, const GameOptions& options) {
     if (options.mServer) {
         sGameServer = *options.mServer;
     } else {
-        mLocalServer = std::make_unique<Server::ServerThread>(Server::Settings{.mDataFolder = LocalServerFolder()});
+        mLocalServer = std::make_unique<Server::ServerThread>(Server::Settings{.mDataFolder = LocalServerFolder()},
+                                                              options.mOnServerFailure);
         sGameServer = ServerAddress{.mPort = mLocalServer->Port()};
     }
     XPrivacyStatement::sPageUrl = options.mPrivacyUrl;
@@ -47,6 +48,10 @@ Game::Game(Engine::World& world, const GameOptions& options) {
 }
 
 Game::~Game() = default;
+
+void Game::ThrowIfServerFailed() const {
+    if (mLocalServer) mLocalServer->ThrowIfFailed();
+}
 
 std::filesystem::path Game::LocalServerFolder() {
     return Engine::PrivateFolder() / "server";

@@ -34,8 +34,10 @@ int main(int argc, char** argv) try {
     // The game's own run is heard; the tools that drive it headless stay silent.
     Engine::AudioPlayer::SetAudible(true);
     XDebug::EnableLog = isVerbose;
+    options.mOnServerFailure = [&application] { application.Stop(); };
     const Game game(application.GetWorld(), options);
     application.Run();
+    game.ThrowIfServerFailed();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "quellstar: " << error.what() << '\n';

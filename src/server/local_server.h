@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -23,6 +25,8 @@ class LocalServer {
 public:
     // Throws ServerError when the port, the data folder or the tables cannot be used.
     explicit LocalServer(Settings settings);
+    // With a listener that is already open, as one made on another thread.
+    LocalServer(std::unique_ptr<Listener> listener, Settings settings);
     ~LocalServer();
 
     uint16_t Port() const;
@@ -52,16 +56,28 @@ private:
     std::unique_ptr<Listener> mListener;
 };
 
-// A server that runs on a thread of its own for as long as this object lives.
+// A server that runs on a thread of its own for as long as this object lives. It listens from its construction on,
+// and makes the rest of itself on that thread, so that its owner need not wait for the tables and the accounts; a
+// client that connects meanwhile is answered once they are ready.
 class ServerThread {
 public:
-    explicit ServerThread(Settings settings);
+    // Throws ServerError when the port cannot be used. When the data folder or the tables cannot, the thread ends and
+    // calls the function, on that thread.
+    explicit ServerThread(Settings settings, std::function<void()> onFailure = {});
+    ~ServerThread();
 
     uint16_t Port() const { return mPort; }
 
+    // Throws what kept the server from starting, once that has happened; otherwise returns at once.
+    void ThrowIfFailed() const;
+
 private:
-    LocalServer mServer;
+    void Serve(Settings settings, const std::function<void()>& onFailure, const std::stop_token& stop);
+
+    std::unique_ptr<Listener> mListener;  // Until the thread takes it.
     uint16_t mPort;
+    std::promise<void> mStarting;
+    std::shared_future<void> mStart = mStarting.get_future().share();
     std::jthread mThread;
 };
 

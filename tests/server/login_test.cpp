@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "data/rules/game_rules.h"
@@ -221,10 +222,21 @@ TEST_F(ServerLogin, TheProxyBringsEachFaultOnce) {
 
 TEST(ServerThread, ServesByItselfAndRefusesAPortInUse) {
     const ServerThread server({});
+    // The login comes before the server's tables are ready, and waits for them.
     EXPECT_EQ(RawClient(server.Port()).LogIn("phone").level(), 1);
+    EXPECT_NO_THROW(server.ThrowIfFailed());
     EXPECT_THAT([&] { LocalServer({.mPort = server.Port()}); },
                 testing::ThrowsMessage<ServerError>(testing::HasSubstr("cannot listen")));
     EXPECT_THROW(LocalServer({.mDataFolder = "/dev/null/data"}), ServerError);
+}
+
+TEST(ServerThread, TellsWhatKeptItFromStarting) {
+    std::promise<void> failure;
+    const ServerThread server({.mDataFolder = "/dev/null/data"}, [&failure] { failure.set_value(); });
+    ASSERT_EQ(failure.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_THAT([&] { server.ThrowIfFailed(); },
+                testing::ThrowsMessage<ServerError>(testing::HasSubstr("/dev/null/data")));
+    EXPECT_FALSE(RawClient(server.Port()).IsServed());
 }
 
 }  // namespace

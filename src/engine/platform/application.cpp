@@ -75,7 +75,7 @@ void Application::Run() {
 
     Clock::time_point due = Clock::now();
     Clock::time_point lastStart = due;
-    while (!Device::IsQuitting()) {
+    while (!Device::IsQuitting() && !mIsStopping) {
         const Clock::time_point start = Clock::now();
         if (mHasFocus != false || Device::Prefer().runsInBackground) {
             Step(Duration(start - lastStart).count());

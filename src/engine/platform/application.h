@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,9 +36,11 @@ public:
 
     World& GetWorld() { return mWorld; }
 
-    // Frames in real time, sleeping between them, until the window is closed or Device::Quit is called. Throws
+    // Frames in real time, sleeping between them, until the window is closed, Device::Quit is called or Stop. Throws
     // EngineError when no window can be opened.
     void Run();
+    // Ends Run after its frame. Safe from any thread.
+    void Stop() { mIsStopping = true; }
 
     // One frame that covers this much game time: input, update, layout, draw (unless headless), end of frame.
     void Step(float seconds = Time::KFrameTime);
@@ -57,6 +60,7 @@ private:
     ApplicationOptions mOptions;
     std::unique_ptr<Window> mWindow;
     std::optional<bool> mHasFocus;  // Unknown until the window first has it.
+    std::atomic<bool> mIsStopping = false;
     World mWorld;
 };
 

@@ -17,9 +17,8 @@ constexpr size_t KMaxEventsPerPoll = 10000;
 
 }  // namespace
 
-Listener::Listener(const Settings& settings, LinkObserver& observer)
-    : mObserver(observer),
-      mConnectionsPerAddress(settings.mConnectionsPerAddress),
+Listener::Listener(const Settings& settings)
+    : mConnectionsPerAddress(settings.mConnectionsPerAddress),
       mMaxConnections(settings.mMaxConnections),
       mLoginTime(settings.mLoginTime) {
     try {
@@ -35,14 +34,14 @@ bool Listener::IsBusy() const {
     return std::ranges::any_of(mConnections, &Connection::IsBusy);
 }
 
-bool Listener::Poll(std::chrono::milliseconds patience) {
+bool Listener::Poll(LinkObserver& observer, std::chrono::milliseconds patience) {
     if (!mIsAccepting) Accept();
     mIo.restart();
     size_t events = patience.count() > 0 && !HasRequests() ? mIo.run_one_for(patience) : 0;
     events += TakeInArrivals();
-    const bool isServed = ServeRound();
+    const bool isServed = ServeRound(observer);
     // The end of a connection may bring pushes for others, so both go on until neither has anything left.
-    while (ForgetEnded()) events += TakeInArrivals();
+    while (ForgetEnded(observer)) events += TakeInArrivals();
     events += TakeInArrivals();
     return events > 0 || isServed;
 }
@@ -80,18 +79,18 @@ size_t Listener::TakeInArrivals() {
     return events;
 }
 
-bool Listener::ServeRound() {
+bool Listener::ServeRound(LinkObserver& observer) {
     bool isServed = false;
     // Serving runs no handler of the context, so the list stays as it is.
     for (const std::shared_ptr<Connection>& connection : mConnections) {
         for (int count = 0; count < KRequestsPerRound; ++count) {
             const std::optional<std::string> request = connection->TakeRequest();
             if (!request) break;
-            mObserver.OnPayload(*connection, *request);
+            observer.OnPayload(*connection, *request);
             isServed = true;
         }
     }
-    if (isServed) mObserver.OnRoundEnd();
+    if (isServed) observer.OnRoundEnd();
     return isServed;
 }
 
@@ -99,10 +98,10 @@ bool Listener::HasRequests() const {
     return std::ranges::any_of(mConnections, &Connection::IsReady);
 }
 
-bool Listener::ForgetEnded() {
-    const auto forget = [this](const std::shared_ptr<Connection>& connection) {
+bool Listener::ForgetEnded(LinkObserver& observer) {
+    const auto forget = [&observer](const std::shared_ptr<Connection>& connection) {
         if (!connection->CheckEnded()) return false;
-        mObserver.OnGone(*connection);
+        observer.OnGone(*connection);
         return true;
     };
     return std::erase_if(mConnections, forget) > 0;

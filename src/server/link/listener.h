@@ -19,16 +19,17 @@ class Connection;
 // another's backlog.
 class Listener {
 public:
-    // Throws ServerError when the address or the port cannot be used.
-    Listener(const Settings& settings, LinkObserver& observer);
+    // Throws ServerError when the address or the port cannot be used. Clients can connect from here on, and wait until
+    // the first poll takes them in.
+    explicit Listener(const Settings& settings);
 
     uint16_t Port() const { return mAcceptor.local_endpoint().port(); }
     Traffic CountTraffic() const { return mTraffic; }
     bool IsBusy() const;
 
     // Does all the reading and writing that can be done now, waiting that long for the first of it, and serves a
-    // round. Returns whether there was any.
-    bool Poll(std::chrono::milliseconds patience);
+    // round to the observer. Returns whether there was any.
+    bool Poll(LinkObserver& observer, std::chrono::milliseconds patience);
     // Ends the wait of Poll. Safe from any thread.
     void Wake();
 
@@ -36,11 +37,10 @@ private:
     void Accept();
     bool IsWelcome(const asio::ip::tcp::socket& socket) const;
     size_t TakeInArrivals();
-    bool ServeRound();
+    bool ServeRound(LinkObserver& observer);
     bool HasRequests() const;
-    bool ForgetEnded();
+    bool ForgetEnded(LinkObserver& observer);
 
-    LinkObserver& mObserver;
     const size_t mConnectionsPerAddress;
     const size_t mMaxConnections;
     const std::chrono::milliseconds mLoginTime;
