@@ -57,9 +57,9 @@ public:
     QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
 };
 
-// The mixer and the decoders that it brings take about 10 ms to load, so they load on a thread of their own from the
-// moment that the program means to be heard, while the rest of the start goes on. Null, with the reason, where the
-// library or one of its functions cannot be found.
+// The mixer and the decoders that it brings take about 10 ms to load, and meanwhile no other thread can load a library
+// or start a thread; so they load on a thread of their own once the first frame is on the screen. Null, with the
+// reason, where the library or one of its functions cannot be found.
 struct LoadedMixer {
     std::optional<MixerFunctions> mixer;
     std::string error;
@@ -79,6 +79,10 @@ std::shared_future<LoadedMixer>& MixerLoading() {
 
 void StartLoadingMixer() {
     if (!MixerLoading().valid()) MixerLoading() = std::async(std::launch::async, LoadMixer).share();
+}
+
+bool IsMixerLoaded() {
+    return MixerLoading().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<std::filesystem::path> FindSound(std::string_view category, std::string_view id) {
@@ -161,12 +165,23 @@ AudioPlayer::~AudioPlayer() = default;
 
 void AudioPlayer::SetAudible(bool isAudible) {
     sIsAudible = isAudible;
-    if (isAudible) StartLoadingMixer();
 }
 
 void AudioPlayer::OnCreated() {
     sInstance = this;
-    if (sIsAudible) mDevice = Device::Open();
+    if (sIsAudible) StartTask(OpenDevice());
+}
+
+Task AudioPlayer::OpenDevice() {
+    // The end of the frame comes after its presentation.
+    co_await EndOfFrame();
+    StartLoadingMixer();
+    while (!IsMixerLoaded()) co_await NextFrame();
+    mDevice = Device::Open();
+    if (!mDevice) co_return;
+    mDevice->SetVolumes(mMusicVolume, mEffectsVolume);
+    if (mMusicId.empty()) co_return;
+    if (const auto music = FindSound(KMusic, mMusicId)) mDevice->PlayMusic(*music);
 }
 
 void AudioPlayer::OnDestroyed() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/time/task.h"
 
 namespace Engine {
 
@@ -18,7 +19,8 @@ public:
     // Empty until the game has created its player.
     static Ref<AudioPlayer> Instance() { return sInstance; }
 
-    // Whether players made from now on open the audio device. Only a run with a window does.
+    // Whether players made from now on open the audio device, once the first frame is drawn; until it is open they
+    // play silently, and then go on with the music. Only a run with a window is heard.
     static void SetAudible(bool isAudible);
 
     // Replaces the music, and loops it. False when there is no such piece.
@@ -43,6 +45,7 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override;
+    Task OpenDevice();
 
     static inline Ref<AudioPlayer> sInstance;
 
