@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/graphics/pictures.h"
 
 namespace {
@@ -63,6 +66,15 @@ TEST_F(WindowTest, ClosingItEndsTheLoop) {
     });
     mApplication.Run();
     EXPECT_TRUE(Device::IsQuitting());
+}
+
+TEST_F(WindowTest, AnotherThreadCanEndTheLoop) {
+    std::jthread stopper([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        mApplication.Stop();
+    });
+    mApplication.Run();
+    EXPECT_FALSE(Device::IsQuitting()) << "the loop ends, and the program may go on";
 }
 
 TEST(ApplicationTest, HeadlessOpensNothingUntilAScreenshot) {
