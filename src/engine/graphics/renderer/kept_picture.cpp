@@ -215,21 +215,34 @@ void KeptPicture::MatchByContent(size_t prefix, size_t suffix, const std::vector
 
 // Pixels outside the regions are covered, in both frames, by the same triangles in the same order: many of those that
 // the two frames have in common, in an order that both share. The triangles that are not among them mark the regions.
+// A triangle that shows pixels uploaded since differs, whatever its corners.
+std::vector<bool> KeptPicture::Repainted(const std::vector<TexturePages::Upload>& uploads) const {
+    std::vector<bool> isRepainted(mNewTriangles.size());
+    if (uploads.empty()) return isRepainted;
+    for (size_t index = 0; index < mNewTriangles.size(); ++index) {
+        const Triangle& triangle = mNewTriangles[index];
+        const Rect texels = TexelsOf(triangle.corners);
+        isRepainted[index] = std::ranges::any_of(uploads, [&](const TexturePages::Upload& upload) {
+            return upload.page == triangle.page && Meets(upload.uv, texels);
+        });
+    }
+    return isRepainted;
+}
+
+bool KeptPicture::Differs(const Look& look, const std::vector<TexturePages::Upload>& uploads) const {
+    if (mLook != look || mTriangles.size() != mNewTriangles.size()) return true;
+    const std::vector<bool> isRepainted = Repainted(uploads);
+    for (size_t index = 0; index < mNewTriangles.size(); ++index) {
+        if (isRepainted[index] || !(mTriangles[index] == mNewTriangles[index])) return true;
+    }
+    return false;
+}
+
 std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads) {
     const SDL_Rect whole{0, 0, look.size.x, look.size.y};
     if (mLook != look) return {whole};
 
-    // A triangle that shows pixels uploaded since differs, whatever its corners.
-    std::vector<bool> isRepainted(mNewTriangles.size());
-    if (!uploads.empty()) {
-        for (size_t index = 0; index < mNewTriangles.size(); ++index) {
-            const Triangle& triangle = mNewTriangles[index];
-            const Rect texels = TexelsOf(triangle.corners);
-            isRepainted[index] = std::ranges::any_of(uploads, [&](const TexturePages::Upload& upload) {
-                return upload.page == triangle.page && Meets(upload.uv, texels);
-            });
-        }
-    }
+    const std::vector<bool> isRepainted = Repainted(uploads);
     const auto isSame = [&](size_t oldIndex, size_t newIndex) {
         return !isRepainted[newIndex] && mTriangles[oldIndex] == mNewTriangles[newIndex];
     };
@@ -452,7 +465,16 @@ void KeptPicture::DrawTriangles(const DrawList& list, const SDL_Rect& region, st
 void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector<TexturePages::Upload>& uploads) {
     GatherTriangles(list);
     const SDL_Rect whole{0, 0, look.size.x, look.size.y};
-    const std::vector<SDL_Rect> regions = ChangedRegions(look, uploads);
+    const double windowPixels = static_cast<double>(whole.w) * whole.h;
+    // Where the texture would not pay even for a frame that differs nowhere, as in a small window, all that matters is
+    // whether the frame differs at all.
+    const bool mayPayForTexture = list.DrawnPixels() > windowPixels + mTextureCost;
+    std::vector<SDL_Rect> regions;
+    if (mayPayForTexture) {
+        regions = ChangedRegions(look, uploads);
+    } else if (Differs(look, uploads)) {
+        regions = {whole};
+    }
     if (regions.empty() && !mIsWindowStale) return;
     mLook = look;
     std::swap(mTriangles, mNewTriangles);
@@ -464,7 +486,6 @@ void KeptPicture::Draw(const DrawList& list, const Look& look, const std::vector
     // than drawing all of the frame on the window: not where it differs all over, nor in a small window, where changing
     // the target costs more than the pixels that it saves. It is weighed as in the frames that follow, since the first
     // frame into the texture draws all of it there.
-    const double windowPixels = static_cast<double>(whole.w) * whole.h;
     double regionPixels = 0;
     for (const SDL_Rect& region : regions) regionPixels += static_cast<double>(region.w) * region.h;
     const double layers = list.DrawnPixels() / windowPixels;

@@ -82,6 +82,10 @@ private:
 
     // The places where this frame differs from the kept picture, in window pixels, or the whole window.
     std::vector<SDL_Rect> ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads);
+    // Whether it differs anywhere.
+    bool Differs(const Look& look, const std::vector<TexturePages::Upload>& uploads) const;
+    // Of the new triangles, those that show pixels uploaded since the last frame.
+    std::vector<bool> Repainted(const std::vector<TexturePages::Upload>& uploads) const;
     // Of the old and new triangles from first to end, which are the same in the same place; false when too many
     // differ for that to be the way to tell.
     template <class IsSame>
