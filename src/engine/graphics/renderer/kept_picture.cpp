@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -230,12 +231,7 @@ std::vector<bool> KeptPicture::Repainted(const std::vector<TexturePages::Upload>
 }
 
 bool KeptPicture::Differs(const Look& look, const std::vector<TexturePages::Upload>& uploads) const {
-    if (mLook != look || mTriangles.size() != mNewTriangles.size()) return true;
-    const std::vector<bool> isRepainted = Repainted(uploads);
-    for (size_t index = 0; index < mNewTriangles.size(); ++index) {
-        if (isRepainted[index] || !(mTriangles[index] == mNewTriangles[index])) return true;
-    }
-    return false;
+    return mLook != look || mTriangles != mNewTriangles || std::ranges::any_of(Repainted(uploads), std::identity());
 }
 
 std::vector<SDL_Rect> KeptPicture::ChangedRegions(const Look& look, const std::vector<TexturePages::Upload>& uploads) {
