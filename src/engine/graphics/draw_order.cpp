@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
@@ -26,10 +25,28 @@ std::optional<Surroundings> SurroundingsOfLayer(TLayer layer) {
     return Surroundings{View::Through(camera), Screen::Bounds()};
 }
 
-void EnterNode(const Node& node, Surroundings& surroundings) {
+// The nodes that a model camera frames, each with its camera; few, and read for every node that is entered.
+using Frames = std::vector<std::pair<const Node*, const Camera*>>;
+
+Frames ModelFrames() {
+    Frames frames;
     for (const Ref<Camera>& camera : Camera::AllShown()) {
-        const bool framesThis = camera->Kind() == TCamera::EModel && camera->GetNode().Parent().Get() == &node;
-        if (framesThis) surroundings.view = surroundings.view.Framed(*camera);
+        if (camera->Kind() == TCamera::EModel) frames.emplace_back(camera->GetNode().Parent().Get(), camera.Get());
+    }
+    return frames;
+}
+
+bool IsFramed(const Node& node, const Frames& frames) {
+    return std::ranges::any_of(frames, [&](const auto& frame) { return frame.first == &node; });
+}
+
+bool IsGroupOrClip(const Component& component) {
+    return dynamic_cast<const CanvasGroup*>(&component) || dynamic_cast<const ClipRect*>(&component);
+}
+
+void EnterNode(const Node& node, const Frames& frames, Surroundings& surroundings) {
+    for (const auto& [framed, camera] : frames) {
+        if (framed == &node) surroundings.view = surroundings.view.Framed(*camera);
     }
     for (const auto& component : node.OwnedComponents()) {
         if (!component->IsEnabled()) continue;
@@ -40,16 +57,6 @@ void EnterNode(const Node& node, Surroundings& surroundings) {
             surroundings.clip = surroundings.clip.Intersection(surroundings.view.ScreenBox(node, node.LocalRect()));
         }
     }
-}
-
-bool ChangesSurroundings(const Node& node) {
-    for (const Ref<Camera>& camera : Camera::AllShown()) {
-        if (camera->Kind() == TCamera::EModel && camera->GetNode().Parent().Get() == &node) return true;
-    }
-    return std::ranges::any_of(node.OwnedComponents(), [](const auto& component) {
-        return component->IsEnabled() &&
-               (dynamic_cast<const CanvasGroup*>(component.get()) || dynamic_cast<const ClipRect*>(component.get()));
-    });
 }
 
 // The graphics in tree order, each with the nearest node above it that changes its surroundings, which holds as long
@@ -70,47 +77,59 @@ struct Skeleton {
     std::vector<Entry> stage;
 };
 
-void CollectGraphics(const Node& node, int scope, TLayer layer, Skeleton& skeleton,
+void CollectGraphics(const Node& node, int scope, TLayer layer, const Frames& frames, Skeleton& skeleton,
                      std::vector<Skeleton::Entry>& into) {
-    if (scope < 0 || ChangesSurroundings(node)) {
+    // Each component is looked at once: the node's graphics are noted first, and given the node's own scope should it
+    // turn out to have one.
+    const size_t first = into.size();
+    bool changesSurroundings = scope < 0 || IsFramed(node, frames);
+    for (const auto& component : node.OwnedComponents()) {
+        if (!component->IsEnabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            if (component->IsShown()) into.push_back({graphic, scope});
+        } else {
+            changesSurroundings = changesSurroundings || IsGroupOrClip(*component);
+        }
+    }
+    if (changesSurroundings) {
         skeleton.scopes.push_back({&node, scope, layer});
         scope = static_cast<int>(skeleton.scopes.size()) - 1;
+        for (size_t index = first; index < into.size(); ++index) into[index].scope = scope;
     }
-    for (const auto& component : node.OwnedComponents()) {
-        auto* graphic = component->IsShown() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-        if (graphic) into.push_back({graphic, scope});
-    }
-    for (const Node* child : node.ActiveChildren()) CollectGraphics(*child, scope, layer, skeleton, into);
+    for (const Node* child : node.ActiveChildren()) CollectGraphics(*child, scope, layer, frames, skeleton, into);
 }
 
 template <class Filter>
-void CollectRoots(TLayer layer, Filter filter, Skeleton& skeleton, std::vector<Skeleton::Entry>& into) {
+void CollectRoots(TLayer layer, Filter filter, const Frames& frames, Skeleton& skeleton,
+                  std::vector<Skeleton::Entry>& into) {
     for (const auto& root : World::Current().Roots()) {
         if (root->IsActive() && root->Layer() == layer && filter(*root))
-            CollectGraphics(*root, -1, layer, skeleton, into);
+            CollectGraphics(*root, -1, layer, frames, skeleton, into);
     }
 }
 
 Skeleton MakeSkeleton() {
     const auto isCanvas = [](const Node& root) { return root.FindComponent<Canvas>() != nullptr; };
+    const Frames frames = ModelFrames();
     Skeleton skeleton;
-    CollectRoots(TLayer::EInterface, isCanvas, skeleton, skeleton.interface);
-    CollectRoots(TLayer::EInterface, std::not_fn(isCanvas), skeleton, skeleton.interface);
+    CollectRoots(TLayer::EInterface, isCanvas, frames, skeleton, skeleton.interface);
+    CollectRoots(TLayer::EInterface, std::not_fn(isCanvas), frames, skeleton, skeleton.interface);
     if (Camera::Main())
         CollectRoots(
-            TLayer::EStage, [](const Node&) { return true; }, skeleton, skeleton.stage);
+            TLayer::EStage, [](const Node&) { return true; }, frames, skeleton, skeleton.stage);
     return skeleton;
 }
 
 // Of each scope, in the order made, so that a parent comes before its children.
 std::vector<Surroundings> SurroundingsOfScopes(const Skeleton& skeleton) {
+    const Frames frames = ModelFrames();
     std::vector<Surroundings> all;
     all.reserve(skeleton.scopes.size());
     for (const Skeleton::Scope& scope : skeleton.scopes) {
         std::optional<Surroundings> above =
             scope.parent >= 0 ? std::optional(all[scope.parent]) : SurroundingsOfLayer(scope.layer);
         Surroundings surroundings = above.value_or(Surroundings{});
-        if (above) EnterNode(*scope.node, surroundings);
+        if (above) EnterNode(*scope.node, frames, surroundings);
         if (!above) surroundings.clip = {};
         all.push_back(surroundings);
     }
@@ -150,36 +169,37 @@ StageRank RankOnStage(const Graphic& graphic, const Mat4& camera) {
 }
 
 std::vector<PlacedGraphic> StageGraphics(const Camera& camera, const std::vector<PlacedGraphic>& inTreeOrder) {
+    const Mat4& seenFrom = camera.GetNode().LocalToWorld();
     std::vector<std::pair<StageRank, const PlacedGraphic*>> ranked;
     ranked.reserve(inTreeOrder.size());
     // A graphic within the tolerance of an earlier one takes the nearness of the first such, in tree order. Those lie
-    // in the band of the tolerance's width that its nearness falls in, or in one beside it.
-    std::unordered_map<int64_t, std::vector<size_t>> bands;
+    // in the band of the tolerance's width that its nearness falls in, or in one beside it. Each band with the graphics
+    // in it, in order; a stage has a few hundred graphics at most, so a sorted list does better than a map.
+    std::vector<std::pair<int64_t, size_t>> bands;
+    bands.reserve(inTreeOrder.size());
     const auto bandOf = [](float nearness) { return static_cast<int64_t>(std::floor(nearness / KCoplanarTolerance)); };
     for (const PlacedGraphic& placed : inTreeOrder) {
-        StageRank rank = RankOnStage(*placed.graphic, camera.GetNode().LocalToWorld());
+        StageRank rank = RankOnStage(*placed.graphic, seenFrom);
         // One that is no finite number is near none.
         const bool isFinite = std::isfinite(rank.nearness) && std::abs(rank.nearness / KCoplanarTolerance) < 1e15f;
         if (isFinite) {
             std::optional<size_t> coplanar;
             const int64_t band = bandOf(rank.nearness);
-            for (int64_t near = band - 1; near <= band + 1; ++near) {
-                const auto found = bands.find(near);
-                if (found == bands.end()) continue;
-                for (const size_t earlier : found->second) {
-                    if (coplanar && earlier > *coplanar) break;
-                    if (std::abs(ranked[earlier].first.nearness - rank.nearness) < KCoplanarTolerance) {
-                        coplanar = earlier;
-                        break;
-                    }
-                }
+            for (auto near = std::ranges::lower_bound(bands, std::pair(band - 1, size_t{0}));
+                 near != bands.end() && near->first <= band + 1; ++near) {
+                const size_t earlier = near->second;
+                if (coplanar && earlier > *coplanar) continue;
+                if (std::abs(ranked[earlier].first.nearness - rank.nearness) < KCoplanarTolerance) coplanar = earlier;
             }
             if (coplanar) rank.nearness = ranked[*coplanar].first.nearness;
-            bands[bandOf(rank.nearness)].push_back(ranked.size());
+            const std::pair entry(bandOf(rank.nearness), ranked.size());
+            bands.insert(std::ranges::upper_bound(bands, entry), entry);
         }
         ranked.emplace_back(rank, &placed);
     }
-    std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first.Key(); });
+    // The graphics lie in tree order in one vector, so their places break ties as a stable sort would.
+    std::ranges::sort(ranked, {},
+                      [](const auto& entry) { return std::tuple_cat(entry.first.Key(), std::tuple(entry.second)); });
 
     std::vector<PlacedGraphic> sorted;
     sorted.reserve(ranked.size());
@@ -232,8 +252,8 @@ const std::vector<PlacedGraphic>& GraphicsInDrawOrder() {
 
 namespace {
 
-void CollectBelow(const Node& node, Surroundings surroundings, std::vector<PlacedGraphic>& into) {
-    EnterNode(node, surroundings);
+void CollectBelow(const Node& node, const Frames& frames, Surroundings surroundings, std::vector<PlacedGraphic>& into) {
+    EnterNode(node, frames, surroundings);
     if (surroundings.clip.IsEmpty() || surroundings.alpha <= 0) return;
     for (const auto& component : node.OwnedComponents()) {
         auto* graphic =
@@ -241,24 +261,29 @@ void CollectBelow(const Node& node, Surroundings surroundings, std::vector<Place
         if (graphic) into.push_back({graphic, surroundings});
     }
     for (const auto& child : node.OwnedChildren()) {
-        if (child->IsActive()) CollectBelow(*child, surroundings, into);
+        if (child->IsActive()) CollectBelow(*child, frames, surroundings, into);
     }
+}
+
+std::optional<Surroundings> SurroundingsWithin(const Node& node, const Frames& frames) {
+    auto surroundings = node.Parent() ? SurroundingsWithin(*node.Parent(), frames) : SurroundingsOfLayer(node.Layer());
+    if (surroundings) EnterNode(node, frames, *surroundings);
+    return surroundings;
 }
 
 }  // namespace
 
 std::vector<PlacedGraphic> GraphicsBelow(const Node& root) {
+    const Frames frames = ModelFrames();
     std::vector<PlacedGraphic> graphics;
     const std::optional<Surroundings> above =
-        root.Parent() ? SurroundingsOf(*root.Parent()) : SurroundingsOfLayer(root.Layer());
-    if (above) CollectBelow(root, *above, graphics);
+        root.Parent() ? SurroundingsWithin(*root.Parent(), frames) : SurroundingsOfLayer(root.Layer());
+    if (above) CollectBelow(root, frames, *above, graphics);
     return graphics;
 }
 
 std::optional<Surroundings> SurroundingsOf(const Node& node) {
-    auto surroundings = node.Parent() ? SurroundingsOf(*node.Parent()) : SurroundingsOfLayer(node.Layer());
-    if (surroundings) EnterNode(node, *surroundings);
-    return surroundings;
+    return SurroundingsWithin(node, ModelFrames());
 }
 
 }  // namespace Engine
