@@ -24,9 +24,11 @@ public:
         if (camera != mSeenFrom || place != mPlace || area != mArea || GetColor() != mColor) {
             std::tie(mSeenFrom, mPlace, mArea, mColor) = std::tuple(camera, place, area, GetColor());
             const glm::ivec2 count = glm::round(area.Size() / mTile);
-            mRows.clear();
-            for (int row = 0; row < count.y; ++row) AddRow(area.min + Vec2(0, mTile.y * row), count.x);
-            mKeptRows.resize(mRows.size());
+            // While the camera swings this happens in every frame, so the rows keep their room.
+            size_t rows = 0;
+            for (int row = 0; row < count.y; ++row) rows += AddRow(rows, area.min + Vec2(0, mTile.y * row), count.x);
+            mRows.resize(rows);
+            mKeptRows.resize(rows);
         }
         const Engine::Paint paint{.sprite = mSprite.get(), .size = mTile * Vec2(1, KForeshortening)};
         for (size_t row = 0; row < mRows.size(); ++row) painter.DrawKeptQuads(paint, mRows[row], mKeptRows[row]);
@@ -44,16 +46,18 @@ private:
         return GetColor().WithAlpha(GetAlpha() * std::clamp((mFade.y - distance) / (mFade.y - mFade.x), 0.0f, 1.0f));
     }
 
-    void AddRow(Vec2 start, int tiles) {
+    // Into the row of that index, unless it is too near to be seen; whether it was.
+    bool AddRow(size_t index, Vec2 start, int tiles) {
         const float bottom = start.y;
         const float top = start.y + mTile.y;
         const float bottomDistance = DistanceAt(bottom);
         const float topDistance = DistanceAt(top);
-        if (std::max(bottomDistance, topDistance) < KNearestDistance) return;
+        if (std::max(bottomDistance, topDistance) < KNearestDistance) return false;
 
         const Color low = ColorAt(bottomDistance);
         const Color high = ColorAt(topDistance);
-        std::vector<Engine::Vertex>& corners = mRows.emplace_back();
+        std::vector<Engine::Vertex>& corners = index < mRows.size() ? mRows[index] : mRows.emplace_back();
+        corners.clear();
         for (int tile = 0; tile < tiles; ++tile) {
             const float left = start.x + mTile.x * tile;
             const float right = left + mTile.x;
@@ -62,6 +66,7 @@ private:
                                            {{right, top, 0}, {1, 1}, high},
                                            {{left, top, 0}, {0, 1}, high}});
         }
+        return true;
     }
 
     SpritePtr mSprite;
