@@ -34,6 +34,7 @@ void Skeleton::ListFields(Fields& fields) {
 
 void Skeleton::SetModel(ModelPtr model) {
     mModel = std::move(model);
+    mKeptPose.reset();
     ClearTracks();
     mRestBounds = CurrentPose().Bounds();
 }
@@ -82,14 +83,17 @@ void Skeleton::OnTick() {
     for (const int track : completedTracks) mOnComplete(track);
 }
 
-Pose Skeleton::CurrentPose() const {
-    if (!mModel) return {};
+const Pose& Skeleton::CurrentPose() const {
     std::vector<TrackState> states;
     for (const auto& [index, track] : mTracks) {
         if (track.current.weight < 1) states.push_back(track.fadingOut);
         states.push_back(track.current);
     }
-    return mModel->PoseAt(states);
+    if (!mKeptPose || mKeptPose->model != mModel.get() || mKeptPose->states != states) {
+        Pose pose = mModel ? mModel->PoseAt(states) : Pose();
+        mKeptPose = KeptPose{mModel.get(), std::move(states), std::move(pose)};
+    }
+    return mKeptPose->pose;
 }
 
 Vec2 Skeleton::BonePosition(std::string_view bone) const {

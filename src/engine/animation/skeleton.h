@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,8 @@ public:
     // Empties all tracks, which gives the rest pose.
     void ClearTracks();
 
-    Pose CurrentPose() const;
+    // Good until the skeleton changes.
+    const Pose& CurrentPose() const;
     // In the node's space; its origin when there is no such bone.
     Vec2 BonePosition(std::string_view bone) const;
 
@@ -47,6 +49,13 @@ private:
         TrackState fadingOut;
     };
 
+    // The pose is asked for by the drawing and by every node that follows a bone, in each frame.
+    struct KeptPose {
+        const Model* model;
+        std::vector<TrackState> states;
+        Pose pose;
+    };
+
     void DrawPart(Painter& painter, const PosedPart& part);
     void OnShown() override;
     void OnTick() override;
@@ -56,6 +65,7 @@ private:
     std::string mStartClip;
     float mUnit = 1;
     Rect mRestBounds;
+    mutable std::optional<KeptPose> mKeptPose;
 };
 
 // Keeps its node on a bone of the skeleton above it: <Node name="body"><BoneFollower bone="body"/></Node>.

@@ -78,6 +78,8 @@ struct TrackState {
     float time = 0;
     bool loop = false;
     float weight = 1;  // Below 1 it mixes with the tracks before it, for a cross-fade.
+
+    bool operator==(const TrackState&) const = default;
 };
 
 // A sprite to draw. The transform takes its rectangle, from (0, 0) to its size with y up, into model space.

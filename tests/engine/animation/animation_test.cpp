@@ -90,5 +90,26 @@ TEST_F(Animation, ASkeletonReportsTheEndOfAClipOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Animation, ABoneFollowerKeepsToItsBoneWhileTheClipPlays) {
+    WriteLayout("Flyer", R"(<Skeleton model="SkeletonAsset/art2d/default_enemy" clip="idle"><Node name="mark">
+        <BoneFollower bone="body"/></Node></Skeleton>)");
+    const Ref<Skeleton> flyer = Instantiate("Flyer")->Get<Skeleton>();
+    const Ref<Node> mark = flyer->GetNode().Find("mark");
+    std::vector<Vec2> places;
+    for (int step = 0; step < 4; ++step) {
+        Step(3);
+        const Vec2 bone = flyer->BonePosition("body");
+        EXPECT_EQ(Vec2(mark->LocalPosition()), bone);
+        places.push_back(bone);
+    }
+    EXPECT_NE(places[0], places[1]);
+    EXPECT_NE(places[1], places[2]);
+
+    // Another model poses at once, though the clips' times are the same.
+    const Pose before = flyer->CurrentPose();
+    flyer->SetModel(LoadModel("SkeletonAsset/hint/trail"));
+    EXPECT_NE(flyer->CurrentPose().bones.size(), before.bones.size());
+}
+
 }  // namespace
 }  // namespace Engine
