@@ -89,9 +89,9 @@ const Pose& Skeleton::CurrentPose() const {
         if (track.current.weight < 1) states.push_back(track.fadingOut);
         states.push_back(track.current);
     }
-    if (!mKeptPose || mKeptPose->model != mModel.get() || mKeptPose->states != states) {
+    if (!mKeptPose || mKeptPose->states != states) {
         Pose pose = mModel ? mModel->PoseAt(states) : Pose();
-        mKeptPose = KeptPose{mModel.get(), std::move(states), std::move(pose)};
+        mKeptPose = KeptPose{std::move(states), std::move(pose)};
     }
     return mKeptPose->pose;
 }

@@ -49,9 +49,9 @@ private:
         TrackState fadingOut;
     };
 
-    // The pose is asked for by the drawing and by every node that follows a bone, in each frame.
+    // The pose is asked for by the drawing and by every node that follows a bone, in each frame. It is of the current
+    // model, which only SetModel changes.
     struct KeptPose {
-        const Model* model;
         std::vector<TrackState> states;
         Pose pose;
     };
