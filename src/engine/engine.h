@@ -22,6 +22,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/text.h"
+#include "engine/graphics/veil.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/layout/layout_group.h"

@@ -27,6 +27,7 @@ public:
 
     bool IsGrey() const { return mIsGrey; }
     void SetGrey(bool isGrey) { mIsGrey = isGrey; }
+    TBlend GetBlend() const { return mBlend; }
     void SetBlend(TBlend blend) { mBlend = blend; }
     void SetFlip(bool horizontally, bool vertically);
 

@@ -385,6 +385,39 @@ TEST_P(RendererTest, WhatOpaqueArtCoversInPartIsLeftOutAndItLooksTheSame) {
     EXPECT_LT(cutPixels, KUpright + KLight + KTurned - KTurnedCover / 2);
 }
 
+// Over an opaque ground: a translucent picture, added light, a picture that reaches beyond the veil and one in front of
+// the veil, which does not take it in.
+TEST_P(RendererTest, WhatLiesBeneathAVeilTakesItInOnceItStaysAndItLooksTheSame) {
+    const Ref<Node> beneath = Node::Create("beneath", mCanvas.Get());
+    const auto addBeneath = [&](Vec3 position, Vec2 size, SpritePtr sprite) {
+        const Ref<Image> image = AddImage(beneath.Get(), position, size);
+        image->SetSprite(std::move(sprite));
+        return image;
+    };
+    AddImage(beneath.Get(), {0, 0, 0}, {1000, 1000}, Color{0.2f, 0.5f, 0.3f, 1});
+    addBeneath({-200, 0, 0}, {300, 300}, std::make_shared<ShadedSprite>(128));
+    AddImage(beneath.Get(), {200, 0, 0}, {300, 200}, Color{0.4f, 0.1f, 0.2f, 1})->SetBlend(Engine::TBlend::EAdd);
+    addBeneath({0, 450, 0}, {300, 300}, mSprite);
+    const Ref<Image> veil = AddImage(mCanvas.Get(), {0, 0, 0}, {800, 800}, Color{0.04f, 0.02f, 0.14f, 0.3f});
+    veil->GetNode().Add<Engine::Veil>()->SetOver(beneath);
+    AddSprite({200, -300, 0}, {200, 200}, mSprite);
+
+    const Bitmap laidOver = mApplication.Capture();
+    const double laidOverPixels = GetRenderer().Resources().drawList.BlendedPixels();
+    const Bitmap takenIn = mApplication.Capture();
+    EXPECT_LE(LargestDifference(laidOver, takenIn), 2);
+    if (GetRenderer().Resources().isSoftware) return;
+    // The veil covers 400 x 400 window pixels.
+    EXPECT_LT(GetRenderer().Resources().drawList.BlendedPixels(), laidOverPixels - 0.9 * 400 * 400);
+
+    // A picture beneath that is tinted cannot take it in, and the veil is laid over all again.
+    addBeneath({-200, -300, 0}, {100, 100}, mSprite)->SetColor({1, 0.5f, 0.5f, 1});
+    const Bitmap tinted = mApplication.Capture();
+    EXPECT_GE(GetRenderer().Resources().drawList.BlendedPixels(), laidOverPixels);
+    veil->SetEnabled(false);
+    EXPECT_GT(LargestDifference(tinted, mApplication.Capture()), 10);
+}
+
 TEST_P(RendererTest, TheEmptyMiddleOfAFrameIsLeftOut) {
     AddSprite(Vec3(0), {600, 400}, mSprite);
     AddSprite(Vec3(0), {500, 300}, std::make_shared<RimSprite>());

@@ -8,7 +8,9 @@
 #include "engine/core/per_run.h"
 #include "engine/graphics/art_ahead.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/ready_art.h"
+#include "engine/graphics/veil.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 
@@ -62,6 +64,97 @@ private:
 
     std::vector<Picture> mPictures;
 };
+
+// A veil (see veil.h) that the graphics beneath it take in, in this frame.
+struct VeilTakenIn {
+    size_t index;  // Of its image in the draw order.
+    const Node* over;
+    Color color;
+    Rect rect;  // In screen pixels.
+};
+
+// The veil of the frame, once it stays as it was in the last frame, so that one that fades is drawn as it is.
+std::optional<VeilTakenIn> VeilToTakeIn(RenderResources& resources, const std::vector<PlacedGraphic>& placed) {
+    std::optional<VeilTakenIn> found;
+    for (const Ref<Veil>& veil : Veil::All()) {
+        const Node& node = veil->GetNode();
+        const auto* image = node.FindComponent<Image>();
+        if (!veil->IsEnabled() || !veil->Over() || !image || image->GetSprite() || image->IsGrey() ||
+            image->GetBlend() != TBlend::EAlpha || image->GetFill() < 1)
+            continue;
+        const auto place = std::ranges::find(placed, image, &PlacedGraphic::graphic);
+        if (place == placed.end()) continue;
+        const Surroundings& surroundings = place->surroundings;
+        // Upright on a flat screen, so that its box is all that it covers.
+        const Mat4& toWorld = node.LocalToWorld();
+        if (surroundings.view.IsPerspective() || toWorld[0].y != 0 || toWorld[1].x != 0) continue;
+        Color color = image->GetColor();
+        color.a *= surroundings.alpha;
+        const Rect rect = surroundings.view.ScreenBox(node, image->Bounds()).Intersection(surroundings.clip);
+        if (!(color.a > 0 && color.a < 1) || rect.IsEmpty()) continue;
+        found = {static_cast<size_t>(place - placed.begin()), veil->Over().Get(), color, rect};
+        break;
+    }
+    const RenderResources::SeenVeil seen =
+        found ? RenderResources::SeenVeil{placed[found->index].graphic, found->color, found->rect}
+              : RenderResources::SeenVeil{};
+    const bool isSteady = found && seen == resources.lastVeil;
+    resources.lastVeil = seen;
+    return isSteady ? found : std::nullopt;
+}
+
+bool IsBelow(const Node& node, const Node& root) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above == &root) return true;
+    }
+    return false;
+}
+
+// A graphic beneath the veil takes it in within the veil's rectangle, and is drawn as it is around it. Whether it
+// could.
+bool PaintUnderVeil(RenderResources& resources, const Viewport& viewport, const PlacedGraphic& placed,
+                    const VeilTakenIn& veil) {
+    const Node& node = placed.graphic->GetNode();
+    const Rect& clip = placed.surroundings.clip;
+    const auto paintWithin = [&](const Rect& part, bool takesInVeil) {
+        if (part.IsEmpty()) return true;
+        Surroundings surroundings = placed.surroundings;
+        surroundings.clip = part;
+        ScenePainter painter(resources, viewport, surroundings, &node);
+        if (takesInVeil) painter.TakeInVeil(veil.color);
+        Guarded([&] { placed.graphic->Draw(painter); });
+        return !painter.HasMissedVeil();
+    };
+    if (!paintWithin(clip.Intersection(veil.rect), true)) return false;
+    const Rect covered = placed.surroundings.view.ScreenBox(node, placed.graphic->Bounds()).Intersection(clip);
+    if (covered.Intersection(veil.rect) == covered) return true;
+    const Rect& inner = veil.rect;
+    const float low = std::max(clip.min.y, inner.min.y);
+    const float high = std::min(clip.max.y, inner.max.y);
+    for (const Rect& around : {Rect{clip.min, {clip.max.x, std::min(clip.max.y, inner.min.y)}},
+                               Rect{{clip.min.x, std::max(clip.min.y, inner.max.y)}, clip.max},
+                               Rect{{clip.min.x, low}, {std::min(clip.max.x, inner.min.x), high}},
+                               Rect{{std::max(clip.min.x, inner.max.x), low}, {clip.max.x, high}}}) {
+        paintWithin(around, false);
+    }
+    return true;
+}
+
+// Whether the veil, where there is one, was taken in.
+bool PaintGraphics(RenderResources& resources, const Viewport& viewport, const std::vector<PlacedGraphic>& placed,
+                   const std::optional<VeilTakenIn>& veil) {
+    for (size_t index = 0; index < placed.size(); ++index) {
+        const PlacedGraphic& one = placed[index];
+        if (one.surroundings.alpha <= 0 || (veil && index == veil->index)) continue;
+        if (veil && index < veil->index && IsBelow(one.graphic->GetNode(), *veil->over)) {
+            if (!PaintUnderVeil(resources, viewport, one, *veil)) return false;
+            continue;
+        }
+        ScenePainter painter(resources, viewport, one.surroundings, &one.graphic->GetNode());
+        Guarded([&] { one.graphic->Draw(painter); });
+    }
+    return true;
+}
 
 SDL_Rect ToSdlRect(const Rect& rect) {
     const glm::ivec2 corner = rect.min;
@@ -158,10 +251,14 @@ void Renderer::Gather(bool isExact) {
 }
 
 void Renderer::Paint(RenderResources& resources, const Viewport& viewport) {
-    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
-        if (placed.surroundings.alpha <= 0) continue;
-        ScenePainter painter(resources, viewport, placed.surroundings, &placed.graphic->GetNode());
-        Guarded([&] { placed.graphic->Draw(painter); });
+    const std::vector<PlacedGraphic>& placed = GraphicsInDrawOrder();
+    // The software renderer settles the edges of the parts within the veil and around it its own way.
+    const bool mayTakeInVeil = !resources.ordersAhead && !resources.isSoftware;
+    const std::optional<VeilTakenIn> veil = mayTakeInVeil ? VeilToTakeIn(resources, placed) : std::nullopt;
+    if (!PaintGraphics(resources, viewport, placed, veil)) {
+        // Drawn again with the veil over what lies beneath, as it is, once its pictures for the veil are ordered.
+        resources.drawList.Clear(viewport.rect.Width() * viewport.rect.Height());
+        PaintGraphics(resources, viewport, placed, std::nullopt);
     }
 
     for (const Ref<const Node>& node : TakeNodesToMakeReady()) {

@@ -225,7 +225,7 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     if (!paint.sprite) {
         const TexturePage* current = mResources.drawList.CurrentPage();
         const TexturePage& page = current ? *current : mResources.pages.AnyPage();
-        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend, nullptr, true, "plain colour"};
+        return Fill{&page, {page.WhiteSpot(), page.WhiteSpot()}, paint.blend, nullptr, true, "plain colour", true};
     }
 
     float distance = 1;
@@ -244,15 +244,19 @@ std::optional<ScenePainter::Fill> ScenePainter::FillFor(const Paint& paint, cons
     const glm::ivec2 size = RasterSize(rastered, paint.blend);
     const TPageKind kind = mSurroundings.view.IsPerspective() ? TPageKind::EPerspective : TPageKind::EFlat;
     if (mPurpose == TPurpose::EReady) {
-        mResources.sprites.Ready(*paint.sprite, size, paint.isGrey, kind);
+        mResources.sprites.Ready(*paint.sprite, size, {paint.isGrey}, kind);
         return std::nullopt;
     }
     if (mPurpose == TPurpose::EAhead) {
-        if (!mResources.sprites.MakeAhead(*paint.sprite, size, paint.isGrey, kind)) ++mPicturesMissing;
+        if (!mResources.sprites.MakeAhead(*paint.sprite, size, {paint.isGrey}, kind)) ++mPicturesMissing;
         return std::nullopt;
     }
     const bool isAtRest = !mSurroundings.view.IsPerspective() && IsAtRest(space.scale);
-    Tile* tile = mResources.sprites.Find(*paint.sprite, size, paint.isGrey, isAtRest, mNode, kind);
+    // Added light takes the veil into its corners.
+    const bool takesInVeil = mVeil.a > 0 && paint.blend == TBlend::EAlpha;
+    Tile* tile = mResources.sprites.Find(*paint.sprite, size, {paint.isGrey, takesInVeil ? mVeil : Color{0, 0, 0, 0}},
+                                         isAtRest, mNode, kind, takesInVeil);
+    if (takesInVeil && !tile) mHasMissedVeil = true;
     return tile ? std::optional(Fill{&mResources.pages.Use(*tile), tile->uv, paint.blend, tile->opaque.get(), false,
                                      paint.sprite->Name()})
                 : std::nullopt;
@@ -279,7 +283,7 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
         const Vec2 shift = mViewport.ToScreen(glm::round(mViewport.ToWindow(pen))) - Vec2(pen);
         for (Vertex& corner : quad) corner.position += Vec3(shift, 0);
     }
-    const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha, nullptr, false, "glyphs"};
+    const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha, nullptr, false, "glyphs", true};
     Divide(quad, 0, SidesBeyond(quad).any,
            [&](const Quad& piece, unsigned crossed) { Emit(fill, piece, crossed, false); });
 }
@@ -421,6 +425,7 @@ void ScenePainter::EmitPolygon(const Fill& fill, std::span<const Vertex> project
             if (mResources.isSoftware) corner.position = glm::round(corner.position);
             corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
             corner.color.a *= mSurroundings.alpha;
+            if (mVeil.a > 0) TakeInVeil(fill, corner.color);
         }
         if (corners.size() >= 3) AddInk(fill, corners, isOpaque, wholeArea);
     };
@@ -516,6 +521,19 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
         EmitPolygon(fill, piece, crossed, false, area);
     }
     return true;
+}
+
+void ScenePainter::TakeInVeil(const Fill& fill, Color& color) {
+    const float kept = 1 - mVeil.a;
+    if (fill.blend == TBlend::EAdd) {
+        color = {color.r * kept, color.g * kept, color.b * kept, color.a};
+    } else if (fill.isWhite) {
+        color = {color.r * kept + mVeil.r * mVeil.a, color.g * kept + mVeil.g * mVeil.a,
+                 color.b * kept + mVeil.b * mVeil.a, color.a};
+    } else if (!(color.r == 1 && color.g == 1 && color.b == 1)) {
+        // The raster holds the veil as it lies over the picture untinted.
+        mHasMissedVeil = true;
+    }
 }
 
 void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea) {

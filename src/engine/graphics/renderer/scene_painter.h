@@ -32,6 +32,15 @@ struct RenderResources {
     SpriteCache sprites;
     GlyphCache glyphs;
     DrawList drawList;
+    // The veil of the last frame (see veil.h), which may be taken in once it stays as it was.
+    struct SeenVeil {
+        const void* graphic = nullptr;
+        Color color{0, 0, 0, 0};
+        Rect rect;
+
+        bool operator==(const SeenVeil&) const = default;
+    };
+    SeenVeil lastVeil;
 };
 
 // Turns what one graphic draws into triangles of the draw list. Clipping is done on the triangles themselves, so it
@@ -52,6 +61,12 @@ public:
 
     // How many of the pictures that it was to make ahead are not there yet.
     int PicturesMissing() const { return mPicturesMissing; }
+    // Draws as though a flat colour lay over what it draws, at that colour's alpha: its pictures take the colour into
+    // their rasters, and plain colours, glyphs and added light into the colours of their corners.
+    void TakeInVeil(Color veil) { mVeil = veil; }
+    // Whether something that it drew could not take the veil in, as a picture whose raster for it is not made yet or
+    // whose corners tint it; the veil must then be laid over what it drew instead.
+    bool HasMissedVeil() const { return mHasMissedVeil; }
 
     void DrawQuads(const Paint& paint, std::span<const Vertex> corners) override;
     void DrawKeptQuads(const Paint& paint, std::span<const Vertex> corners, KeptQuads& kept) override;
@@ -75,6 +90,8 @@ private:
         const OpaqueCells* opaque = nullptr;
         bool isPlain = false;
         std::string_view art;  // What the draw list notes it as.
+        // All its texels are white, as those of a plain colour and of a glyph, so its corners give all its colour.
+        bool isWhite = false;
     };
 
     Space SpaceOf(const Mat4& toWorld) const;
@@ -119,6 +136,8 @@ private:
     // Adds a polygon in window pixels, with texture coordinates on its page, less the parts where its picture has no
     // ink at all.
     void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea);
+    // Takes the veil into the colour of a corner, where the fill's texels do not.
+    void TakeInVeil(const Fill& fill, Color& color);
 
     RenderResources& mResources;
     const Viewport& mViewport;
@@ -128,6 +147,8 @@ private:
     Space mLocal;
     std::vector<float> mLocalView;  // Once it is wanted.
     int mPicturesMissing = 0;
+    Color mVeil{0, 0, 0, 0};
+    bool mHasMissedVeil = false;
     // The sides of what can be seen, as planes: the near limit and the four edges of the clip.
     std::array<Vec4, KSideCount> mSides;
 };

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer/sprite_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -32,15 +33,31 @@ void Desaturate(std::span<uint8_t> pixels) {
     }
 }
 
-void Prepare(std::span<uint8_t> pixels, bool isGrey, bool premultiplies) {
-    if (isGrey) Desaturate(pixels);
+// Each pixel as it shows with the veil's colour blended over it, as the graphics driver blends, in bytes.
+void Veil(std::span<uint8_t> pixels, Color veil) {
+    const int alpha = static_cast<int>(std::lround(veil.a * UINT8_MAX));
+    const int kept = UINT8_MAX - alpha;
+    const std::array<int, 3> added{static_cast<int>(std::lround(veil.r * UINT8_MAX)) * alpha,
+                                   static_cast<int>(std::lround(veil.g * UINT8_MAX)) * alpha,
+                                   static_cast<int>(std::lround(veil.b * UINT8_MAX)) * alpha};
+    uint8_t* const end = pixels.data() + pixels.size();
+    for (uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
+        for (size_t channel = 0; channel < added.size(); ++channel) {
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * kept + added[channel] + UINT8_MAX / 2) / UINT8_MAX);
+        }
+    }
+}
+
+void Prepare(std::span<uint8_t> pixels, Tone tone, bool premultiplies) {
+    if (tone.isGrey) Desaturate(pixels);
+    if (tone.veil.a > 0) Veil(pixels, tone.veil);
     TexturePages::Prepare(pixels, premultiplies);
 }
 
-Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool premultiplies) {
+Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, Tone tone, bool premultiplies) {
     // Premultiplying clears the transparent pixels.
     Bitmap bitmap = premultiplies ? sprite.RasteriseClear(size.x, size.y) : sprite.Rasterise(size.x, size.y);
-    Prepare({bitmap.pixels.data(), bitmap.pixels.size()}, isGrey, premultiplies);
+    Prepare({bitmap.pixels.data(), bitmap.pixels.size()}, tone, premultiplies);
     return bitmap;
 }
 
@@ -49,7 +66,7 @@ Bitmap RasteriseForPage(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
 // left to do.
 struct Assembly {
     std::shared_ptr<const Sprite> sprite;
-    bool isGrey = false;
+    Tone tone;
     bool premultiplies = false;
     glm::ivec2 size{0};
     // Made by the first part to come, off the frame.
@@ -67,13 +84,13 @@ struct Assembly {
             const size_t rowBytes = Bitmap::KPixelBytes * whole.width;
             for (size_t row = 0; row < static_cast<size_t>(whole.height); ++row) {
                 Prepare({&whole.pixels[row * rowBytes + left * Bitmap::KPixelBytes], columnCount * Bitmap::KPixelBytes},
-                        isGrey, premultiplies);
+                        tone, premultiplies);
             }
         }
         if (--partsLeft > 0 || hasFailed) return;
         if (!premultiplies) {
             sprite->FinishColumns(whole);
-            Prepare({whole.pixels.data(), whole.pixels.size()}, isGrey, premultiplies);
+            Prepare({whole.pixels.data(), whole.pixels.size()}, tone, premultiplies);
         }
         *cells = OpaqueCells(whole);
         done.set_value(std::move(whole));
@@ -185,10 +202,10 @@ SpriteCache::Entry& SpriteCache::EntryOf(const Sprite& sprite) {
     return entry;
 }
 
-Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest, const void* drawer,
-                        TPageKind kind) {
+Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, Tone tone, bool isAtRest, const void* drawer,
+                        TPageKind kind, bool hasOtherWay) {
     Entry& entry = EntryOf(sprite);
-    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey, kind);
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, tone, kind);
     if (mIsOrderingFirstFrame) {
         if (!raster->isOrdered && !raster->tile.IsThere() && !IsHeldBack(raster->size))
             OrderFromWorker(sprite, raster, RasterWorkers::TUrgency::EAwaited);
@@ -218,11 +235,12 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
         if (isLost || MayMakeNow(size)) return MakeNow(sprite, *raster);
         OrderFromWorker(sprite, raster);
     }
+    if (hasOtherWay) return standIn ? &standIn->tile : nullptr;
     // A preview looks blurred, so it stands in for nothing in a frame that is kept back for the picture.
     const bool needsPreview = !standIn && size.x * size.y > KLargestAreaMadeNow &&
                               !IsKeptBack(int64_t{size.x} * size.y) && MayMakeNow(PreviewSize(size));
     Tile* shown = standIn ? &standIn->tile : nullptr;
-    if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), isGrey, kind));
+    if (needsPreview) shown = MakeNow(sprite, *RasterOf(entry, PreviewSize(size), tone, kind));
     if (shown != &raster->tile) {
         ++mStandIns;
         if (!shown || Mismatch(shown->size, size) > KGoodMismatch) mMissingArea += int64_t{size.x} * size.y;
@@ -230,9 +248,9 @@ Tile* SpriteCache::Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool
     return shown;
 }
 
-void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind) {
+void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, Tone tone, TPageKind kind) {
     Entry& entry = EntryOf(sprite);
-    const std::shared_ptr<Raster> raster = RasterOf(entry, size, isGrey, kind);
+    const std::shared_ptr<Raster> raster = RasterOf(entry, size, tone, kind);
     raster->lastWanted = mPages.Frame();
     // Once, so that it never takes back, frame after frame, the room that pictures on screen took from it. On a worker
     // even when small, since the frame's own pictures come first.
@@ -241,8 +259,8 @@ void SpriteCache::Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPag
     raster->isReadied = true;
 }
 
-bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind) {
-    const std::shared_ptr<Raster> raster = RasterOf(EntryOf(sprite), size, isGrey, kind);
+bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, Tone tone, TPageKind kind) {
+    const std::shared_ptr<Raster> raster = RasterOf(EntryOf(sprite), size, tone, kind);
     if (raster->tile.IsStaying()) return true;
     // Beyond the budget a picture that is not drawn would be given up at once, and what is under way is held whole.
     int64_t areaUnderWay = 0;
@@ -257,13 +275,13 @@ bool SpriteCache::MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey, 
     return false;
 }
 
-std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, bool isGrey, TPageKind kind) {
+std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::ivec2 size, Tone tone, TPageKind kind) {
     for (const auto& raster : entry.rasters) {
-        if (raster->size != size || raster->isGrey != isGrey) continue;
+        if (raster->size != size || raster->tone != tone) continue;
         if (!raster->tile.IsThere() && !raster->isOrdered) raster->kind = kind;
         return raster;
     }
-    const auto& raster = entry.rasters.emplace_back(std::make_shared<Raster>(Raster{size, isGrey}));
+    const auto& raster = entry.rasters.emplace_back(std::make_shared<Raster>(Raster{size, tone}));
     raster->kind = kind;
     return raster;
 }
@@ -271,7 +289,7 @@ std::shared_ptr<SpriteCache::Raster> SpriteCache::RasterOf(Entry& entry, glm::iv
 SpriteCache::Raster* SpriteCache::NearestRaster(Entry& entry, const Raster& wanted) {
     Raster* nearest = nullptr;
     for (const auto& raster : entry.rasters) {
-        if (raster->isGrey != wanted.isGrey || !raster->tile.IsThere()) continue;
+        if (raster->tone != wanted.tone || !raster->tile.IsThere()) continue;
         if (!nearest || Mismatch(raster->size, wanted.size) < Mismatch(nearest->size, wanted.size))
             nearest = raster.get();
     }
@@ -307,7 +325,7 @@ bool SpriteCache::MayMakeNow(glm::ivec2 size) const {
 
 Tile* SpriteCache::MakeNow(const Sprite& sprite, Raster& raster) {
     const auto start = std::chrono::steady_clock::now();
-    raster.tile = mPages.Add(RasteriseForPage(sprite, raster.size, raster.isGrey, mPremultiplies), raster.kind);
+    raster.tile = mPages.Add(RasteriseForPage(sprite, raster.size, raster.tone, mPremultiplies), raster.kind);
     ++mRastersMade;
     mTimeSpent += std::chrono::steady_clock::now() - start;
     return &raster.tile;
@@ -322,8 +340,8 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
     if (!sprite.MakesColumnsAlone() || size.x * size.y <= KLargestAreaOfOneWorker || partCount < 2) {
         const auto cells = std::make_shared<OpaqueCells>();
         std::packaged_task<Bitmap()> job(
-            [kept = sprite.shared_from_this(), size, isGrey = raster->isGrey, premultiplies = mPremultiplies, cells] {
-                Bitmap bitmap = RasteriseForPage(*kept, size, isGrey, premultiplies);
+            [kept = sprite.shared_from_this(), size, tone = raster->tone, premultiplies = mPremultiplies, cells] {
+                Bitmap bitmap = RasteriseForPage(*kept, size, tone, premultiplies);
                 *cells = OpaqueCells(bitmap);
                 return bitmap;
             });
@@ -334,7 +352,7 @@ void SpriteCache::OrderFromWorker(const Sprite& sprite, const std::shared_ptr<Ra
 
     const auto assembly = std::make_shared<Assembly>();
     assembly->sprite = sprite.shared_from_this();
-    assembly->isGrey = raster->isGrey;
+    assembly->tone = raster->tone;
     assembly->premultiplies = mPremultiplies;
     assembly->size = size;
     assembly->partsLeft = partCount;

@@ -11,6 +11,15 @@
 
 namespace Engine {
 
+// How a raster's colours differ from its sprite's.
+struct Tone {
+    bool isGrey = false;
+    // A flat colour laid over it at its alpha, as by a veil that it takes in; none at alpha 0.
+    Color veil{0, 0, 0, 0};
+
+    bool operator==(const Tone&) const = default;
+};
+
 // The rasters of sprites, by size. No frame waits for one: small ones are made on the spot while the frame has time,
 // the others on a worker, and meanwhile the nearest size stands in. A picture that changes its size, as in a tween or
 // a window being dragged larger, is made at a size that has a good stand-in only once it has been wanted for a few
@@ -61,16 +70,18 @@ public:
     // neither tweened nor in perspective. The drawer is whatever draws the picture from frame to frame, such as its
     // node, which tells a picture that changes its size from others of the same art. A raster goes onto a page of the
     // kind that first wanted it.
-    Tile* Find(const Sprite& sprite, glm::ivec2 size, bool isGrey, bool isAtRest = false, const void* drawer = nullptr,
-               TPageKind kind = TPageKind::EFlat);
+    // Where the frame can show a picture in another way while none of its rasters is there, what it misses is not
+    // counted, so that the window never waits for it, and no rough preview stands in.
+    Tile* Find(const Sprite& sprite, glm::ivec2 size, Tone tone, bool isAtRest = false, const void* drawer = nullptr,
+               TPageKind kind = TPageKind::EFlat, bool hasOtherWay = false);
     // Orders the raster of a picture that is not shown yet but will be, and makes or counts no stand-in. It holds no
     // room that others need: where it loses its place before it shows, it is made again only once it is wanted anew
     // after a frame without.
-    void Ready(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind = TPageKind::EFlat);
+    void Ready(const Sprite& sprite, glm::ivec2 size, Tone tone, TPageKind kind = TPageKind::EFlat);
 
     // Orders a picture that is not drawn, at that size, from a worker, unless it is there or ordered already, or other
     // such orders already hold about a full screen's pixels. Whether it is there.
-    bool MakeAhead(const Sprite& sprite, glm::ivec2 size, bool isGrey, TPageKind kind = TPageKind::EFlat);
+    bool MakeAhead(const Sprite& sprite, glm::ivec2 size, Tone tone, TPageKind kind = TPageKind::EFlat);
 
     // How many rasters have been made so far, here or on the workers; and how many of them were made ahead.
     int64_t RastersMade() const { return mRastersMade; }
@@ -86,7 +97,7 @@ public:
 private:
     struct Raster {
         glm::ivec2 size;
-        bool isGrey;
+        Tone tone;
         Tile tile;
         bool isOrdered = false;
         int64_t lastWanted = -1;
@@ -110,7 +121,7 @@ private:
 
     Entry& EntryOf(const Sprite& sprite);
     // Where it is neither there nor ordered, it takes the kind of page that wants it now.
-    static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, bool isGrey, TPageKind kind);
+    static std::shared_ptr<Raster> RasterOf(Entry& entry, glm::ivec2 size, Tone tone, TPageKind kind);
     // Of those that are there.
     static Raster* NearestRaster(Entry& entry, const Raster& wanted);
 
