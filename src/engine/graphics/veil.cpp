@@ -20,7 +20,7 @@ void Veil::OnCreated() {
     sVeils->emplace_back(this);
 }
 
-std::vector<Ref<Veil>> Veil::All() {
+const std::vector<Ref<Veil>>& Veil::All() {
     std::erase_if(*sVeils, [](const Ref<Veil>& veil) { return !veil; });
     return *sVeils;
 }

@@ -22,7 +22,7 @@ public:
     void OnCreated() override;
 
     // Those that are there.
-    static std::vector<Ref<Veil>> All();
+    static const std::vector<Ref<Veil>>& All();
 
 private:
     Ref<Node> mOver;

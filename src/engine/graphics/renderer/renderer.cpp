@@ -103,13 +103,6 @@ std::optional<VeilTakenIn> VeilToTakeIn(RenderResources& resources, const std::v
     return isSteady ? found : std::nullopt;
 }
 
-bool IsBelow(const Node& node, const Node& root) {
-    for (const Node* above = &node; above; above = above->Parent()) {
-        if (above == &root) return true;
-    }
-    return false;
-}
-
 // A graphic beneath the veil takes it in within the veil's rectangle, and is drawn as it is around it. Whether it
 // could.
 bool PaintUnderVeil(RenderResources& resources, const Viewport& viewport, const PlacedGraphic& placed,
@@ -146,11 +139,12 @@ bool PaintGraphics(RenderResources& resources, const Viewport& viewport, const s
     for (size_t index = 0; index < placed.size(); ++index) {
         const PlacedGraphic& one = placed[index];
         if (one.surroundings.alpha <= 0 || (veil && index == veil->index)) continue;
-        if (veil && index < veil->index && IsBelow(one.graphic->GetNode(), *veil->over)) {
+        const Node& node = one.graphic->GetNode();
+        if (veil && index < veil->index && (&node == veil->over || node.IsBelow(*veil->over))) {
             if (!PaintUnderVeil(resources, viewport, one, *veil)) return false;
             continue;
         }
-        ScenePainter painter(resources, viewport, one.surroundings, &one.graphic->GetNode());
+        ScenePainter painter(resources, viewport, one.surroundings, &node);
         Guarded([&] { one.graphic->Draw(painter); });
     }
     return true;

@@ -425,7 +425,7 @@ void ScenePainter::EmitPolygon(const Fill& fill, std::span<const Vertex> project
             if (mResources.isSoftware) corner.position = glm::round(corner.position);
             corner.uv = fill.uv.min + fill.uv.Size() * corner.uv;
             corner.color.a *= mSurroundings.alpha;
-            if (mVeil.a > 0) TakeInVeil(fill, corner.color);
+            if (mVeil.a > 0) TakeVeilIntoCorner(fill, corner.color);
         }
         if (corners.size() >= 3) AddInk(fill, corners, isOpaque, wholeArea);
     };
@@ -523,7 +523,7 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
     return true;
 }
 
-void ScenePainter::TakeInVeil(const Fill& fill, Color& color) {
+void ScenePainter::TakeVeilIntoCorner(const Fill& fill, Color& color) {
     const float kept = 1 - mVeil.a;
     if (fill.blend == TBlend::EAdd) {
         color = {color.r * kept, color.g * kept, color.b * kept, color.a};

@@ -137,7 +137,7 @@ private:
     // ink at all.
     void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea);
     // Takes the veil into the colour of a corner, where the fill's texels do not.
-    void TakeInVeil(const Fill& fill, Color& color);
+    void TakeVeilIntoCorner(const Fill& fill, Color& color);
 
     RenderResources& mResources;
     const Viewport& mViewport;
