@@ -23,9 +23,9 @@ float AreaOf(std::span<const Vertex> corners);
 // What straight cuts leave of a convex polygon.
 class Polygon {
 public:
-    // Enough for a quad cut by the five sides of a view and the sixteen of a picture's ink: each cut of a convex
-    // polygon adds at most one corner.
-    static constexpr size_t KMostCorners = 4 + 5 + 16;
+    // Enough for a quad cut by the five sides of a view, the two of a part of a picture and the sixteen of its ink:
+    // each cut of a convex polygon adds at most one corner.
+    static constexpr size_t KMostCorners = 4 + 5 + 2 + 16;
 
     // Of at most that many corners.
     explicit Polygon(std::span<const Vertex> corners);

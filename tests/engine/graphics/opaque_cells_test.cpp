@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/graphics/polygon.h"
@@ -65,6 +67,57 @@ TEST(OpaqueCells, TheSidesOfTheInkHoldAllOfItAndLittleElse) {
             }
         }
     }
+}
+
+// Beams from the middle lie in parts of the turn that fill it without overlapping, each within its own sides with all
+// that filtering reads of its ink; a picture with ink all around its middle has no parts.
+TEST(OpaqueCells, BeamsLieInPartsThatHoldAllOfTheirInkAndLittleElse) {
+    constexpr int KSide = 200;
+    const Vec2 middle(KSide / 2.0f);
+    const auto isBeam = [&](Vec2 at) {
+        const Vec2 from = at - middle;
+        const float turns = std::atan2(from.y, from.x) / static_cast<float>(2 * M_PI) * 12;
+        return std::abs(turns - std::round(turns)) < 0.15f && glm::length(from) < KSide / 2.0f;
+    };
+    const OpaqueCells cells(Drawn(KSide, KSide, isBeam));
+    const std::span<const OpaqueCells::InkPart> parts = cells.InkParts();
+    ASSERT_EQ(parts.size(), 12u);
+    const auto isWithin = [](std::span<const OpaqueCells::Side> sides, Vec2 share) {
+        return std::ranges::all_of(
+            sides, [&](const OpaqueCells::Side& side) { return glm::dot(side.normal, share) + side.offset >= 0; });
+    };
+    float shareWithin = 0;
+    for (const OpaqueCells::InkPart& part : parts) {
+        Engine::Polygon within(Engine::MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite));
+        for (const OpaqueCells::Side& side : part.Sides()) {
+            within.CutWhere(
+                [&](const Engine::Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+        }
+        shareWithin += Engine::AreaOf(within.Corners());
+    }
+    EXPECT_LT(shareWithin, 0.5f);
+    EXPECT_LT(shareWithin, ShareWithin(cells) - 0.25f);
+    // Off the pixels' corners and centres, where the lines between parts may pass.
+    for (int y = 0; y < KSide; ++y) {
+        for (int x = 0; x < KSide; ++x) {
+            const Vec2 share((x + 0.3f) / KSide, 1 - (y + 0.6f) / KSide);
+            const auto isInAngle = [&](const OpaqueCells::InkPart& part) {
+                return isWithin(part.Sides().first(2), share);
+            };
+            ASSERT_EQ(std::ranges::count_if(parts, isInAngle), 1) << x << " " << y;
+            // Filtering reads a pixel's neighbours, to their far sides.
+            bool isNearInk = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) isNearInk |= isBeam(Vec2(x + dx, y + dy) + 0.5f);
+            }
+            if (!isNearInk) continue;
+            const auto part = std::ranges::find_if(parts, isInAngle);
+            ASSERT_TRUE(isWithin(part->Sides(), share)) << x << " " << y;
+        }
+    }
+
+    const Bitmap disc = Drawn(KSide, KSide, [&](Vec2 at) { return glm::distance(at, middle) <= KSide / 2.0f; });
+    EXPECT_TRUE(OpaqueCells(disc).InkParts().empty());
 }
 
 TEST(OpaqueCells, APictureWithFewEmptyCornersHasNoInkSides) {

@@ -125,6 +125,31 @@ public:
     }
 };
 
+// White beams from the middle, fading outwards, with nothing between them.
+class BeamsSprite final : public Engine::Sprite {
+public:
+    BeamsSprite() : Sprite("beams", {100, 100}, {}) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        constexpr int KBeams = 10;
+        constexpr float KHalfWidth = 0.12f;  // Of the angle between two beams.
+        Bitmap bitmap{width, height, Engine::Pixels(Bitmap::KPixelBytes * width * height)};
+        const Vec2 middle = Vec2(width, height) / 2.0f;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Vec2 from = Vec2(x, y) + 0.5f - middle;
+                const float turns = std::atan2(from.y, from.x) / static_cast<float>(2 * M_PI) * KBeams;
+                const float off = std::abs(turns - std::round(turns));
+                const float reach = 1 - glm::length(from) / middle.x;
+                if (off > KHalfWidth || reach <= 0) continue;
+                const auto alpha = static_cast<uint8_t>(std::lround(UINT8_MAX * reach));
+                std::fill_n(&bitmap.pixels[(y * width + x) * Bitmap::KPixelBytes], Bitmap::KPixelBytes, alpha);
+            }
+        }
+        return bitmap;
+    }
+};
+
 // A green tile with rounded corners, or a white ring with a large empty middle. The ring stops short of the picture's
 // edges: where ink reaches an edge, the corners that a cut leaves along it may round to take a pixel on it in or out.
 class RoundSprite final : public Engine::Sprite {
@@ -452,6 +477,21 @@ TEST_P(RendererTest, TheEmptyCornersOfALargePictureAreLeftOutAndItLooksTheSame) 
         EXPECT_GT(cutPixels, 2 * KDisc + KSmall);
         EXPECT_LT(cutPixels, 2 * KSquare * 0.82 + KSmall);
     }
+}
+
+// Beams from a picture's middle are drawn each within its own angle, upright or turned, and the empty angles between
+// them are left out.
+TEST_P(RendererTest, TheEmptyAnglesBetweenBeamsAreLeftOutAndItLooksTheSame) {
+    AddSprite({0, 450, 0}, {500, 400}, mSprite);
+    const auto beams = std::make_shared<BeamsSprite>();
+    AddSprite({-150, 250, 0}, {400, 400}, beams);
+    AddSprite({150, -250, 0}, {400, 400}, beams)->GetNode().SetLocalRotation({0, 0, 25});
+    const double cutPixels = BlendedPixelsOfALookAlike();
+    if (GetRenderer().Resources().isSoftware) return;
+    // Each is 200 pixels wide in the window. A quarter of the disc that holds the beams has ink, and the polygon of
+    // sixteen sides around it would leave more than 78 % of the square.
+    constexpr double KSquare = 200.0 * 200;
+    EXPECT_LT(cutPixels, 2 * KSquare * 0.5);
 }
 
 // A large picture's opaque middle is drawn without blending, and a ring's empty middle is left out, upright or turned.

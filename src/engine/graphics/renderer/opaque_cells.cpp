@@ -4,20 +4,75 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/graphics/polygon.h"
 
 namespace Engine {
 namespace {
 
+bool HasInk(const uint8_t* pixel) {
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    return bytes != 0;
+}
+
+// In pixel edges, y down from the top, evenly around.
+template <size_t Count>
+const std::array<Vec2, Count>& Directions() {
+    static const std::array<Vec2, Count> directions = [] {
+        std::array<Vec2, Count> all;
+        for (size_t index = 0; index < all.size(); ++index) {
+            const double angle = 2 * M_PI * static_cast<double>(index) / Count;
+            all[index] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+        }
+        return all;
+    }();
+    return directions;
+}
+
+// Of the ink, how far it reaches along each of the directions.
+template <size_t Count>
+using Reaches = std::array<float, Count>;
+
+// A pixel at x spans x to x + 1, and filtering reads it from a pixel further on each side.
+template <size_t Count>
+void Reach(Reaches<Count>& reaches, int first, int last, int y) {
+    const std::array<Vec2, Count>& directions = Directions<Count>();
+    for (size_t index = 0; index < Count; ++index) {
+        const Vec2 direction = directions[index];
+        const float x = direction.x > 0 ? static_cast<float>(last + 2) : static_cast<float>(first - 1);
+        const float down = direction.y > 0 ? static_cast<float>(y + 2) : static_cast<float>(y - 1);
+        reaches[index] = std::max(reaches[index], direction.x * x + direction.y * down);
+    }
+}
+
+// With the share u across and v up, x is u times the width and y is 1 - v times the height; a side keeps what reaches
+// no further along its direction, with a margin for rounding.
+template <size_t Count>
+OpaqueCells::Side SideOfReach(size_t direction, float reach, glm::ivec2 pixels) {
+    constexpr float KMargin = 1.0f / 64;
+    const Vec2 along = Directions<Count>()[direction];
+    const float width = static_cast<float>(pixels.x);
+    const float height = static_cast<float>(pixels.y);
+    return {{-along.x * width, along.y * height}, reach + KMargin - along.y * height};
+}
+
+void Cut(Polygon& polygon, const OpaqueCells::Side& side) {
+    polygon.CutWhere([&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+}
+
 // The share of the picture within all the sides.
 float ShareWithin(std::span<const OpaqueCells::Side> sides) {
-    const Quad picture = MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite);
-    Polygon within(picture);
-    for (const OpaqueCells::Side& side : sides) {
-        within.CutWhere([&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
-    }
+    Polygon within(MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite));
+    for (const OpaqueCells::Side& side : sides) Cut(within, side);
     return AreaOf(within.Corners());
+}
+
+// Whether a side cuts off any of a polygon given in shares.
+bool CutsOff(const OpaqueCells::Side& side, std::span<const Vertex> corners) {
+    return std::ranges::any_of(
+        corners, [&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset < 0; });
 }
 
 }  // namespace
@@ -58,57 +113,165 @@ OpaqueCells::TCells OpaqueCells::Which(const Cells& cells) const {
 }
 
 void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
-    const auto hasInk = [](const uint8_t* pixel) {
-        uint32_t bytes = 0;
-        std::memcpy(&bytes, pixel, sizeof bytes);
-        return bytes != 0;
-    };
-    // In pixel edges, y down from the top, a pixel at x spans x to x + 1, and filtering reads it from a pixel further
-    // on each side. For each of the directions, the most that the ink reaches along it: in a row only its first and its
-    // last pixel with ink can.
-    static const std::array<Vec2, KInkDirections> directions = [] {
-        std::array<Vec2, KInkDirections> all;
-        for (size_t index = 0; index < all.size(); ++index) {
-            const double angle = 2 * M_PI * static_cast<double>(index) / KInkDirections;
-            all[index] = {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
-        }
-        return all;
-    }();
-    std::array<float, KInkDirections> reaches;
+    // For each of the directions, the most that the ink reaches along it: in a row only its first and its last pixel
+    // with ink can.
+    Reaches<KInkDirections> reaches;
     reaches.fill(-INFINITY);
     bool hasAnyInk = false;
     for (int y = 0; y < bitmap.height; ++y) {
         const uint8_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
         int first = 0;
-        while (first < bitmap.width && !hasInk(&row[first * Bitmap::KPixelBytes])) ++first;
+        while (first < bitmap.width && !HasInk(&row[first * Bitmap::KPixelBytes])) ++first;
         if (first == bitmap.width) continue;
         int last = bitmap.width - 1;
-        while (!hasInk(&row[last * Bitmap::KPixelBytes])) --last;
+        while (!HasInk(&row[last * Bitmap::KPixelBytes])) --last;
         hasAnyInk = true;
-        for (size_t index = 0; index < directions.size(); ++index) {
-            const Vec2 direction = directions[index];
-            const float x = direction.x > 0 ? static_cast<float>(last + 2) : static_cast<float>(first - 1);
-            const float down = direction.y > 0 ? static_cast<float>(y + 2) : static_cast<float>(y - 1);
-            reaches[index] = std::max(reaches[index], direction.x * x + direction.y * down);
-        }
+        Reach(reaches, first, last, y);
     }
     if (!hasAnyInk) return;
 
-    // With the share u across and v up, x is u times the width and y is 1 - v times the height; a side keeps what
-    // reaches no further along its direction, with a margin for rounding.
-    const float width = static_cast<float>(bitmap.width);
-    const float height = static_cast<float>(bitmap.height);
-    constexpr float KMargin = 1.0f / 64;
-    const auto cutsOff = [](const Side& side) {
-        return std::ranges::any_of(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)},
-                                   [&](Vec2 corner) { return glm::dot(side.normal, corner) + side.offset < 0; });
-    };
-    for (size_t index = 0; index < directions.size(); ++index) {
-        const Vec2 direction = directions[index];
-        const Side side{{-direction.x * width, direction.y * height}, reaches[index] + KMargin - direction.y * height};
-        if (cutsOff(side)) mInkSides[mInkSideCount++] = side;
+    const Quad picture = MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite);
+    for (size_t index = 0; index < reaches.size(); ++index) {
+        const Side side = SideOfReach<KInkDirections>(index, reaches[index], mPixels);
+        if (CutsOff(side, picture)) mInkSides[mInkSideCount++] = side;
     }
     if (ShareWithin(InkSides()) > 1 - KLeastShareCutOff) mInkSideCount = 0;
+    FindInkParts(bitmap);
+}
+
+void OpaqueCells::FindInkParts(const Bitmap& bitmap) {
+    if (int64_t{bitmap.width} * bitmap.height > KLargestPartedArea) return;
+    // Filtering reads ink this near, in pixels; beyond the middle, where that spans less than one of the angles, the
+    // angles where no pixel with ink lies are empty but for what filtering reads next to them.
+    constexpr float KNearInk = 2.5f;
+    const float step = static_cast<float>(2 * M_PI) / KPartAngles;
+    const float middle = KNearInk / std::sin(step);
+    // Pixels with ink, every so many in a row and a column, where they lie from the middle: up, and counter-clockwise
+    // in angles, while take says to go on.
+    const Vec2 half = Vec2(mPixels) / 2.0f;
+    const auto eachInk = [&](int every, const auto& take) {
+        for (int y = 0; y < bitmap.height; y += every) {
+            const uint8_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
+            for (int x = 0; x < bitmap.width; x += every) {
+                if (!HasInk(&row[x * Bitmap::KPixelBytes])) continue;
+                const Vec2 place(static_cast<float>(x) + 0.5f - half.x, half.y - static_cast<float>(y) - 0.5f);
+                float angle = std::atan2(place.y, place.x) / step;
+                if (angle < 0) angle += KPartAngles;
+                if (!take(x, y, glm::length(place), angle)) return;
+            }
+        }
+    };
+    // Which angles hold ink only decides where the parts meet, not what they hold, so a few pixels tell it, and it is
+    // known as soon as all of them do: as of most pictures, which have ink all around.
+    constexpr int KEveryPixelLooked = 2;
+    std::array<bool, KPartAngles> hasInk{};
+    int anglesWithInk = 0;
+    eachInk(KEveryPixelLooked, [&](int, int, float distance, float angle) {
+        if (distance <= middle) return true;
+        bool& has = hasInk[std::min(static_cast<int>(angle), KPartAngles - 1)];
+        if (!std::exchange(has, true)) ++anglesWithInk;
+        return anglesWithInk < KPartAngles;
+    });
+    const auto empty = std::ranges::find(hasInk, false);
+    if (empty == hasInk.end()) return;
+
+    // Each part takes a run of angles with ink and half of the empty ones on either side.
+    struct Run {
+        int first;
+        int end;  // Past the last, counting on beyond a full turn.
+    };
+    std::vector<Run> runs;
+    const int start = static_cast<int>(empty - hasInk.begin());
+    for (int index = start; index < start + KPartAngles;) {
+        if (!hasInk[index % KPartAngles]) {
+            ++index;
+            continue;
+        }
+        Run run{index, index};
+        while (run.end < start + KPartAngles && hasInk[run.end % KPartAngles]) ++run.end;
+        runs.push_back(run);
+        index = run.end;
+    }
+    if (runs.size() < 2) return;
+    // In angles, where each part begins and ends, the end beyond the beginning.
+    std::vector<std::pair<float, float>> spans;
+    for (size_t index = 0; index < runs.size(); ++index) {
+        const Run& before = runs[(index + runs.size() - 1) % runs.size()];
+        const int gapStart = index == 0 ? before.end - KPartAngles : before.end;
+        spans.emplace_back((static_cast<float>(gapStart) + static_cast<float>(runs[index].first)) / 2, 0.0f);
+    }
+    for (size_t index = 0; index < spans.size(); ++index) {
+        auto& [from, to] = spans[index];
+        to = spans[(index + 1) % spans.size()].first;
+        if (to <= from) to += KPartAngles;
+        // A part must be convex.
+        if (to - from >= static_cast<float>(KPartAngles) / 2) return;
+    }
+
+    // A part holds every pixel that filtering reads anywhere within its angles.
+    using PartReaches = Reaches<KPartDirections>;
+    std::vector<PartReaches> reaches(spans.size());
+    for (PartReaches& of : reaches) of.fill(-INFINITY);
+    eachInk(1, [&](int x, int y, float distance, float angle) {
+        const float spread = distance > KNearInk ? std::asin(KNearInk / distance) / step : KPartAngles;
+        for (size_t index = 0; index < spans.size(); ++index) {
+            const auto [from, to] = spans[index];
+            // The angle in the part's own turn, from where it begins.
+            const float into = std::fmod(angle - from + 2 * KPartAngles, static_cast<float>(KPartAngles));
+            if (into - spread <= to - from || into + spread >= KPartAngles) Reach(reaches[index], x, x, y);
+        }
+        return true;
+    });
+
+    const Quad picture = MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite);
+    // Keeps the side of the line from the middle along that angle where the angles grow.
+    const auto sideOfAngle = [&](float angle) {
+        const Vec2 along(std::cos(angle * step), std::sin(angle * step));
+        const Vec2 pixels(mPixels);
+        return Side{{-along.y * pixels.x, along.x * pixels.y}, (along.y * pixels.x - along.x * pixels.y) / 2};
+    };
+    float sharesLeftIn = 0;
+    std::vector<InkPart> parts;
+    for (size_t index = 0; index < spans.size(); ++index) {
+        const auto [from, to] = spans[index];
+        InkPart& part = parts.emplace_back();
+        const Side low = sideOfAngle(from);
+        const Side high = sideOfAngle(to);
+        part.sides[part.count++] = low;
+        part.sides[part.count++] = {-high.normal, -high.offset};
+        const PartReaches& reach = reaches[index];
+        Polygon within(picture);
+        for (const Side& side : part.Sides()) Cut(within, side);
+        // The sides that cut off most, one after another, while they cut off enough.
+        std::vector<Side> candidates;
+        for (size_t direction = 0; direction < reach.size(); ++direction) {
+            if (reach[direction] == -INFINITY) continue;
+            const Side side = SideOfReach<KPartDirections>(direction, reach[direction], mPixels);
+            if (CutsOff(side, within.Corners())) candidates.push_back(side);
+        }
+        float area = AreaOf(within.Corners());
+        while (part.count < part.sides.size() && !candidates.empty()) {
+            float best = 0;
+            size_t chosen = 0;
+            for (size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+                Polygon cut = within;
+                Cut(cut, candidates[candidate]);
+                const float cutOff = area - AreaOf(cut.Corners());
+                if (cutOff > best) {
+                    best = cutOff;
+                    chosen = candidate;
+                }
+            }
+            if (best < KLeastShareCutOffAPart) break;
+            Cut(within, candidates[chosen]);
+            area -= best;
+            part.sides[part.count++] = candidates[chosen];
+            candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(chosen));
+        }
+        sharesLeftIn += area;
+    }
+    const float sharesLeftInBefore = mInkSideCount > 0 ? ShareWithin(InkSides()) : 1;
+    if (sharesLeftIn < sharesLeftInBefore - KLeastShareLeftOutByParts) mInkParts = std::move(parts);
 }
 
 bool OpaqueCells::IsOpaque(const Rect& part) const {

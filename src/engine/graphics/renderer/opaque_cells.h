@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <span>
+#include <vector>
 
 #include "engine/art/bitmap.h"
 #include "engine/core/math.h"
@@ -42,10 +43,33 @@ public:
     // picture, and none where together they would cut off little of it, as of most pictures that have no empty corners.
     std::span<const Side> InkSides() const { return std::span(mInkSides).first(mInkSideCount); }
 
+    // Of a picture whose ink lies around its middle in parts with nothing between them, as beams do: the sides of each
+    // part, two through the middle of the picture that bound the angle that it takes, and those of a polygon that holds
+    // its ink there, with the rim that filtering reads. The angles of the parts fill the whole turn without
+    // overlapping, so that drawing each part within its sides changes the same pixels as drawing the whole picture.
+    // None where they would leave out little more than InkSides does.
+    static constexpr size_t KMostPartSides = 2 + KInkDirections;
+    struct InkPart {
+        std::array<Side, KMostPartSides> sides{};
+        size_t count = 0;
+
+        std::span<const Side> Sides() const { return std::span(sides).first(count); }
+    };
+    std::span<const InkPart> InkParts() const { return mInkParts; }
+
 private:
     static constexpr int KCellsPerSide = 16;
     // Cutting off less than this share of a picture is not worth the corners that it adds.
     static constexpr float KLeastShareCutOff = 0.08f;
+    // Parts are looked for in pictures up to this many pixels, in this many equal angles around the middle.
+    static constexpr int KLargestPartedArea = 512 * 512;
+    static constexpr int KPartAngles = 48;
+    // A part's ink is held by sides along this many directions, of which those that cut off most, while each cuts off
+    // at least this share of the picture.
+    static constexpr size_t KPartDirections = 64;
+    static constexpr float KLeastShareCutOffAPart = 1.0f / 512;
+    // Drawing a picture in parts is worth the corners that they add where it leaves out this much more of it.
+    static constexpr float KLeastShareLeftOutByParts = 0.1f;
 
     glm::ivec2 mPixels{0};
     glm::ivec2 mCellPixels{1};
@@ -68,6 +92,7 @@ private:
     Rect Largest(bool isOpaque, const Rect& part) const;
     Rect LargestSet(const Cells& cells, const Rect& part) const;
     void FindInkSides(const Bitmap& bitmap);
+    void FindInkParts(const Bitmap& bitmap);
 
     Cells mCells;
     Cells mEmptyCells;
@@ -75,6 +100,7 @@ private:
     TCells mEmpty = TCells::ENone;
     std::array<Side, KInkDirections> mInkSides{};
     size_t mInkSideCount = 0;
+    std::vector<InkPart> mInkParts;
     mutable std::array<Found, KFoundKept> mFound{};
     mutable size_t mNextFound = 0;
 };

@@ -542,40 +542,53 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
     const bool mayCut = fill.opaque && !mResources.isSoftware && mResources.skipsHiddenFill;
     const std::span<const OpaqueCells::Side> sides =
         mayCut ? fill.opaque->InkSides() : std::span<const OpaqueCells::Side>();
-    if (sides.empty() || (wholeArea > 0 ? wholeArea : AreaOf(corners)) < KSmallestTrimmed) {
+    const std::span<const OpaqueCells::InkPart> parts =
+        mayCut ? fill.opaque->InkParts() : std::span<const OpaqueCells::InkPart>();
+    if ((sides.empty() && parts.empty()) || (wholeArea > 0 ? wholeArea : AreaOf(corners)) < KSmallestTrimmed) {
         return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     }
 
     // The sides on the page.
-    std::array<OpaqueCells::Side, OpaqueCells::KInkDirections> onPage;
+    using PageSides = std::array<OpaqueCells::Side, OpaqueCells::KMostPartSides>;
     const Vec2 size = fill.uv.Size();
-    for (size_t index = 0; index < sides.size(); ++index) {
-        const Vec2 normal = sides[index].normal / size;
-        onPage[index] = {normal, sides[index].offset - glm::dot(normal, fill.uv.min)};
-    }
+    const auto onPage = [&](std::span<const OpaqueCells::Side> ofPicture, PageSides& page) {
+        for (size_t index = 0; index < ofPicture.size(); ++index) {
+            const Vec2 normal = ofPicture[index].normal / size;
+            page[index] = {normal, ofPicture[index].offset - glm::dot(normal, fill.uv.min)};
+        }
+        return std::span<const OpaqueCells::Side>(page).first(ofPicture.size());
+    };
     const auto sideOf = [](const OpaqueCells::Side& side, const Vertex& corner) {
         return glm::dot(side.normal, corner.uv) + side.offset;
     };
-    const std::span<const OpaqueCells::Side> pageSides = std::span(onPage).first(sides.size());
-    const bool isWithin = std::ranges::all_of(corners, [&](const Vertex& corner) {
-        return std::ranges::all_of(pageSides, [&](const auto& side) { return sideOf(side, corner) >= 0; });
-    });
-    if (isWithin) return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
-
     // Each corner that a cut makes lies on an edge, where the triangle that the edge belongs to gives it its texture
     // coordinates and colour. Where the polygon's triangles map the picture in different ways, as in perspective, each
     // is cut on its own, so that every part keeps the map of its own triangle.
-    const auto addCut = [&](std::span<const Vertex> whole) {
+    const auto addCut = [&](std::span<const Vertex> whole, std::span<const OpaqueCells::Side> pageSides) {
         Polygon polygon(whole);
         for (const OpaqueCells::Side& side : pageSides) {
             polygon.CutWhere([&](const Vertex& corner) { return sideOf(side, corner); });
         }
         if (polygon.Corners().size() >= 3) drawList.Add(*fill.page, fill.blend, polygon.Corners(), isOpaque);
     };
-    if (wholeArea > 0 || IsAffine(corners)) return addCut(corners);
-    for (size_t next = 1; next + 1 < corners.size(); ++next) {
-        addCut(std::array{corners[0], corners[next], corners[next + 1]});
+    const auto addWithin = [&](std::span<const OpaqueCells::Side> pageSides) {
+        if (wholeArea > 0 || IsAffine(corners)) return addCut(corners, pageSides);
+        for (size_t next = 1; next + 1 < corners.size(); ++next) {
+            addCut(std::array{corners[0], corners[next], corners[next + 1]}, pageSides);
+        }
+    };
+    PageSides page;
+    // The parts lie side by side, each within its own sides.
+    if (!parts.empty()) {
+        for (const OpaqueCells::InkPart& part : parts) addWithin(onPage(part.Sides(), page));
+        return;
     }
+    const std::span<const OpaqueCells::Side> pageSides = onPage(sides, page);
+    const bool isWithin = std::ranges::all_of(corners, [&](const Vertex& corner) {
+        return std::ranges::all_of(pageSides, [&](const auto& side) { return sideOf(side, corner) >= 0; });
+    });
+    if (isWithin) return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
+    addWithin(pageSides);
 }
 
 }  // namespace Engine
