@@ -86,10 +86,19 @@ TEST(OpaqueCells, BeamsLieInPartsThatHoldAllOfTheirInkAndLittleElse) {
         return std::ranges::all_of(
             sides, [&](const OpaqueCells::Side& side) { return glm::dot(side.normal, share) + side.offset >= 0; });
     };
+    const auto cross = [](Vec2 one, Vec2 other) { return one.x * other.y - one.y * other.x; };
+    // Within its angle, as shares from the middle.
+    const auto cutToAngle = [&](size_t index, Engine::Polygon& polygon) {
+        const Vec2 from = parts[index].from;
+        const Vec2 to = parts[(index + 1) % parts.size()].from;
+        polygon.CutWhere([&](const Engine::Vertex& corner) { return cross(from, corner.uv - 0.5f); });
+        polygon.CutWhere([&](const Engine::Vertex& corner) { return -cross(to, corner.uv - 0.5f); });
+    };
     float shareWithin = 0;
-    for (const OpaqueCells::InkPart& part : parts) {
+    for (size_t index = 0; index < parts.size(); ++index) {
         Engine::Polygon within(Engine::MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite));
-        for (const OpaqueCells::Side& side : part.Sides()) {
+        cutToAngle(index, within);
+        for (const OpaqueCells::Side& side : parts[index].Sides()) {
             within.CutWhere(
                 [&](const Engine::Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
         }
@@ -102,7 +111,9 @@ TEST(OpaqueCells, BeamsLieInPartsThatHoldAllOfTheirInkAndLittleElse) {
         for (int x = 0; x < KSide; ++x) {
             const Vec2 share((x + 0.3f) / KSide, 1 - (y + 0.6f) / KSide);
             const auto isInAngle = [&](const OpaqueCells::InkPart& part) {
-                return isWithin(part.Sides().first(2), share);
+                const size_t index = &part - parts.data();
+                return cross(part.from, share - 0.5f) >= 0 &&
+                       cross(parts[(index + 1) % parts.size()].from, share - 0.5f) < 0;
             };
             ASSERT_EQ(std::ranges::count_if(parts, isInAngle), 1) << x << " " << y;
             // Filtering reads a pixel's neighbours, to their far sides.

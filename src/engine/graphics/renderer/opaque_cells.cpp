@@ -224,24 +224,25 @@ void OpaqueCells::FindInkParts(const Bitmap& bitmap) {
     });
 
     const Quad picture = MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite);
-    // Keeps the side of the line from the middle along that angle where the angles grow.
+    // Along the line from the middle at that angle, in shares, and the side of it where the angles grow.
+    const auto alongAngle = [&](float angle) {
+        return Vec2(std::cos(angle * step), std::sin(angle * step)) / Vec2(mPixels);
+    };
     const auto sideOfAngle = [&](float angle) {
-        const Vec2 along(std::cos(angle * step), std::sin(angle * step));
-        const Vec2 pixels(mPixels);
-        return Side{{-along.y * pixels.x, along.x * pixels.y}, (along.y * pixels.x - along.x * pixels.y) / 2};
+        const Vec2 along = alongAngle(angle);
+        return Side{{-along.y, along.x}, (along.y - along.x) / 2};
     };
     float sharesLeftIn = 0;
     std::vector<InkPart> parts;
     for (size_t index = 0; index < spans.size(); ++index) {
         const auto [from, to] = spans[index];
         InkPart& part = parts.emplace_back();
-        const Side low = sideOfAngle(from);
+        part.from = alongAngle(from);
         const Side high = sideOfAngle(to);
-        part.sides[part.count++] = low;
-        part.sides[part.count++] = {-high.normal, -high.offset};
-        const PartReaches& reach = reaches[index];
         Polygon within(picture);
-        for (const Side& side : part.Sides()) Cut(within, side);
+        Cut(within, sideOfAngle(from));
+        Cut(within, {-high.normal, -high.offset});
+        const PartReaches& reach = reaches[index];
         // The sides that cut off most, one after another, while they cut off enough.
         std::vector<Side> candidates;
         for (size_t direction = 0; direction < reach.size(); ++direction) {

@@ -43,14 +43,18 @@ public:
     // picture, and none where together they would cut off little of it, as of most pictures that have no empty corners.
     std::span<const Side> InkSides() const { return std::span(mInkSides).first(mInkSideCount); }
 
-    // Of a picture whose ink lies around its middle in parts with nothing between them, as beams do: the sides of each
-    // part, two through the middle of the picture that bound the angle that it takes, and those of a polygon that holds
-    // its ink there, with the rim that filtering reads. The angles of the parts fill the whole turn without
-    // overlapping, so that drawing each part within its sides changes the same pixels as drawing the whole picture.
-    // None where they would leave out little more than InkSides does.
-    static constexpr size_t KMostPartSides = 2 + KInkDirections;
+    // Of a picture whose ink lies around its middle in parts with nothing between them, as beams do: the parts in turn
+    // counter-clockwise, each from the line from the middle of the picture where it begins to that where the next one
+    // does, within the sides of a polygon that holds its ink there with the rim that filtering reads. The parts fill
+    // the whole turn, so that drawing each within its sides changes the same pixels as drawing the whole picture. None
+    // where they would leave out little more than InkSides does.
+    // Parts are found among so many equal angles around the middle: each takes one or more with ink and half of the
+    // empty ones on either side.
+    static constexpr int KPartAngles = 48;
+    static constexpr size_t KMostInkParts = KPartAngles / 2;
     struct InkPart {
-        std::array<Side, KMostPartSides> sides{};
+        Vec2 from;  // Along the line where it begins, in shares of the picture.
+        std::array<Side, KInkDirections> sides{};
         size_t count = 0;
 
         std::span<const Side> Sides() const { return std::span(sides).first(count); }
@@ -61,9 +65,8 @@ private:
     static constexpr int KCellsPerSide = 16;
     // Cutting off less than this share of a picture is not worth the corners that it adds.
     static constexpr float KLeastShareCutOff = 0.08f;
-    // Parts are looked for in pictures up to this many pixels, in this many equal angles around the middle.
+    // Parts are looked for in pictures up to this many pixels.
     static constexpr int KLargestPartedArea = 512 * 512;
-    static constexpr int KPartAngles = 48;
     // A part's ink is held by sides along this many directions, of which those that cut off most, while each cuts off
     // at least this share of the picture.
     static constexpr size_t KPartDirections = 64;

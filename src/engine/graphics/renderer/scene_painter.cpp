@@ -40,6 +40,19 @@ constexpr float KLeastMiddleShare = 0.1f;
 // missed; where they overlap, both show the same opaque texels.
 constexpr float KMiddleOverlap = 1.5f;
 
+using PageSides = std::array<OpaqueCells::Side, OpaqueCells::KInkDirections>;
+
+// Sides of a picture, given in shares of it, on the page where it lies within uv.
+std::span<const OpaqueCells::Side> OnPage(const Rect& uv, std::span<const OpaqueCells::Side> ofPicture,
+                                          PageSides& page) {
+    const Vec2 size = uv.Size();
+    for (size_t index = 0; index < ofPicture.size(); ++index) {
+        const Vec2 normal = ofPicture[index].normal / size;
+        page[index] = {normal, ofPicture[index].offset - glm::dot(normal, uv.min)};
+    }
+    return std::span<const OpaqueCells::Side>(page).first(ofPicture.size());
+}
+
 // Where a polygon maps its picture onto the window in one affine way, so that any of its triangles maps it alike: the
 // opposite corners of a parallelogram add up to the same place, texture coordinates and colour.
 bool IsAffine(std::span<const Vertex> corners) {
@@ -548,16 +561,6 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
         return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     }
 
-    // The sides on the page.
-    using PageSides = std::array<OpaqueCells::Side, OpaqueCells::KMostPartSides>;
-    const Vec2 size = fill.uv.Size();
-    const auto onPage = [&](std::span<const OpaqueCells::Side> ofPicture, PageSides& page) {
-        for (size_t index = 0; index < ofPicture.size(); ++index) {
-            const Vec2 normal = ofPicture[index].normal / size;
-            page[index] = {normal, ofPicture[index].offset - glm::dot(normal, fill.uv.min)};
-        }
-        return std::span<const OpaqueCells::Side>(page).first(ofPicture.size());
-    };
     const auto sideOf = [](const OpaqueCells::Side& side, const Vertex& corner) {
         return glm::dot(side.normal, corner.uv) + side.offset;
     };
@@ -578,17 +581,94 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
         }
     };
     PageSides page;
-    // The parts lie side by side, each within its own sides.
-    if (!parts.empty()) {
-        for (const OpaqueCells::InkPart& part : parts) addWithin(onPage(part.Sides(), page));
-        return;
-    }
-    const std::span<const OpaqueCells::Side> pageSides = onPage(sides, page);
+    if (!parts.empty() && AddInParts(fill, corners, isOpaque, wholeArea, parts)) return;
+    const std::span<const OpaqueCells::Side> pageSides = OnPage(fill.uv, sides, page);
     const bool isWithin = std::ranges::all_of(corners, [&](const Vertex& corner) {
         return std::ranges::all_of(pageSides, [&](const auto& side) { return sideOf(side, corner) >= 0; });
     });
     if (isWithin) return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     addWithin(pageSides);
+}
+
+bool ScenePainter::AddInParts(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea,
+                              std::span<const OpaqueCells::InkPart> parts) {
+    // In shares of the picture, from its middle, counter-clockwise.
+    const Vec2 size = fill.uv.Size();
+    const auto shareOf = [&](const Vertex& corner) { return (corner.uv - fill.uv.min) / size - 0.5f; };
+    const auto cross = [](Vec2 one, Vec2 other) { return one.x * other.y - one.y * other.x; };
+    if (!(wholeArea > 0 || IsAffine(corners))) return false;
+    Polygon polygon(corners);
+    std::span<Vertex> around = polygon.Corners();
+    float turn = 0;
+    for (size_t index = 0; index < around.size(); ++index) {
+        turn += cross(shareOf(around[index]), shareOf(around[(index + 1) % around.size()]));
+    }
+    if (turn < 0) std::ranges::reverse(around);
+    // The middle must lie within, clear of every side.
+    constexpr float KClearOfSides = 1e-3f;
+    for (size_t index = 0; index < around.size(); ++index) {
+        const Vec2 from = shareOf(around[index]);
+        const Vec2 to = shareOf(around[(index + 1) % around.size()]);
+        if (!(cross(to - from, -from) > KClearOfSides * glm::length(to - from))) return false;
+    }
+
+    // The middle maps as the polygon does, which any of its triangles tells.
+    const Vec2 one = shareOf(around[0]);
+    const Vec2 two = shareOf(around[1]);
+    const Vec2 three = shareOf(around[2]);
+    const float whole = cross(two - one, three - one);
+    const float byTwo = cross(-one, three - one) / whole;
+    const float byThree = cross(two - one, -one) / whole;
+    // It lies along the line from the first corner through a point between the other two.
+    const float beyondFirst = byTwo + byThree;
+    Vertex middle = Mix(around[0], Mix(around[1], around[2], byThree / beyondFirst), beyondFirst);
+    middle.uv = fill.uv.min + size * 0.5f;
+
+    // Where each part's line leaves the polygon, found once for the two parts that meet there, so that they get the
+    // same corner: on the edge where the polygon passes from the right of the line to its left.
+    struct Crossing {
+        size_t edge;
+        Vertex corner;
+    };
+    std::array<Crossing, OpaqueCells::KMostInkParts> crossings;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const Vec2 along = parts[part].from;
+        bool isFound = false;
+        for (size_t edge = 0; edge < around.size() && !isFound; ++edge) {
+            const Vertex& from = around[edge];
+            const Vertex& to = around[(edge + 1) % around.size()];
+            const float fromSide = cross(along, shareOf(from));
+            const float toSide = cross(along, shareOf(to));
+            if (!(fromSide < 0 && toSide >= 0)) continue;
+            const Vertex corner = Mix(from, to, fromSide / (fromSide - toSide));
+            if (glm::dot(along, shareOf(corner)) <= 0) continue;
+            crossings[part] = {edge, corner};
+            isFound = true;
+        }
+        if (!isFound) return false;
+    }
+
+    PageSides page;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const Crossing& first = crossings[part];
+        const Crossing& last = crossings[(part + 1) % parts.size()];
+        std::array<Vertex, Polygon::KMostCorners> piece;
+        size_t count = 0;
+        piece[count++] = middle;
+        piece[count++] = first.corner;
+        // The polygon's corners from the first crossing on to the last.
+        for (size_t edge = first.edge; edge != last.edge && count + 1 < piece.size();
+             edge = (edge + 1) % around.size()) {
+            piece[count++] = around[(edge + 1) % around.size()];
+        }
+        piece[count++] = last.corner;
+        Polygon within(std::span<const Vertex>(piece.data(), count));
+        for (const OpaqueCells::Side& side : OnPage(fill.uv, parts[part].Sides(), page)) {
+            within.CutWhere([&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+        }
+        if (within.Corners().size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, within.Corners(), isOpaque);
+    }
+    return true;
 }
 
 }  // namespace Engine

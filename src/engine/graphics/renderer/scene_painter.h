@@ -136,6 +136,10 @@ private:
     // Adds a polygon in window pixels, with texture coordinates on its page, less the parts where its picture has no
     // ink at all.
     void AddInk(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea);
+    // Adds it as the parts of its picture's ink around the middle, where it maps its picture in one affine way and
+    // holds that middle; false where it does not.
+    bool AddInParts(const Fill& fill, std::span<const Vertex> corners, bool isOpaque, float wholeArea,
+                    std::span<const OpaqueCells::InkPart> parts);
     // Takes the veil into the colour of a corner, where the fill's texels do not.
     void TakeVeilIntoCorner(const Fill& fill, Color& color);
 
