@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(SavedFill, LooksTheSameInBattleOnTheMainScreenInCardsAndInTheStore) {
+TEST_F(SavedFill, LooksTheSameInBattleAtItsVictoryOnTheMainScreenInCardsAndInTheStore) {
     StartVeteran();
     ExpectTheSameWithEverythingBlended("the main screen");
     Click("XMenu/CARDS");
@@ -56,6 +56,12 @@ TEST_F(SavedFill, LooksTheSameInBattleOnTheMainScreenInCardsAndInTheStore) {
     bot.Start(KStage);
     Until([] { return Testing::BattleBot::IsTurn(); });
     ExpectTheSameWithEverythingBlended("a battle");
+    // The victory's bursts, rays and rings, as they spread.
+    bot.Finish();
+    for (int frame = 0; frame < 6; ++frame) {
+        Wait(0.25f);
+        ExpectTheSameWithEverythingBlended("the victory");
+    }
 }
 
 }  // namespace

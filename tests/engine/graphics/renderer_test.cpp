@@ -503,11 +503,13 @@ TEST_P(RendererTest, TheMiddleOfALargePictureIsNotBlendedAndItLooksTheSame) {
     const double cutPixels = BlendedPixelsOfALookAlike();
     if (GetRenderer().Resources().isSoftware) return;
     // The faded background fills 500 x 900 pixels of the window, and each of the others is 200 pixels wide in it: the
-    // tiles' middles, which are opaque, and the ring's, which is empty, leave less than half of their squares blended.
+    // tiles' middles, which are opaque, and the ring's, which is empty, leave less than half of their squares blended,
+    // but the ring's ink, from 86 to 96 pixels from its middle, is.
     constexpr double KBackground = 500.0 * 900;
     constexpr double KSquares = 3 * 200.0 * 200;
+    constexpr double KRing = 3.14159 * (96 * 96 - 86 * 86);
     EXPECT_LT(cutPixels - KBackground, KSquares * 0.5);
-    EXPECT_GT(cutPixels - KBackground, KSquares * 0.1);
+    EXPECT_GT(cutPixels - KBackground, KRing);
 }
 
 // A tile whose opaque middle is too small to be worth a call of its own: 70 x 70 pixels in the window, of which the

@@ -75,6 +75,44 @@ bool CutsOff(const OpaqueCells::Side& side, std::span<const Vertex> corners) {
         corners, [&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset < 0; });
 }
 
+// Of runs of angles with ink and empty ones between them, where each part begins and ends: each takes a run and half of
+// the empty angles on either side. None where there are fewer than two runs or a part would not be convex.
+std::vector<std::pair<float, float>> SpansOfRuns(const std::array<bool, OpaqueCells::KPartAngles>& hasInk) {
+    constexpr int KAngles = OpaqueCells::KPartAngles;
+    const auto empty = std::ranges::find(hasInk, false);
+    if (empty == hasInk.end()) return {};
+    struct Run {
+        int first;
+        int end;  // Past the last, counting on beyond a full turn.
+    };
+    std::vector<Run> runs;
+    const int start = static_cast<int>(empty - hasInk.begin());
+    for (int index = start; index < start + KAngles;) {
+        if (!hasInk[index % KAngles]) {
+            ++index;
+            continue;
+        }
+        Run run{index, index};
+        while (run.end < start + KAngles && hasInk[run.end % KAngles]) ++run.end;
+        runs.push_back(run);
+        index = run.end;
+    }
+    if (runs.size() < 2) return {};
+    std::vector<std::pair<float, float>> spans;
+    for (size_t index = 0; index < runs.size(); ++index) {
+        const Run& before = runs[(index + runs.size() - 1) % runs.size()];
+        const int gapStart = index == 0 ? before.end - KAngles : before.end;
+        spans.emplace_back((static_cast<float>(gapStart) + static_cast<float>(runs[index].first)) / 2, 0.0f);
+    }
+    for (size_t index = 0; index < spans.size(); ++index) {
+        auto& [from, to] = spans[index];
+        to = spans[(index + 1) % spans.size()].first;
+        if (to <= from) to += KAngles;
+        if (to - from >= static_cast<float>(KAngles) / 2) return {};
+    }
+    return spans;
+}
+
 }  // namespace
 
 OpaqueCells::OpaqueCells(const Bitmap& bitmap)
@@ -141,6 +179,10 @@ void OpaqueCells::FindInkSides(const Bitmap& bitmap) {
 
 void OpaqueCells::FindInkParts(const Bitmap& bitmap) {
     if (int64_t{bitmap.width} * bitmap.height > KLargestPartedArea) return;
+    // Parts leave out no more than the empty cells within the polygon around all of the ink, most of them.
+    const float sharesLeftInBefore = mInkSideCount > 0 ? ShareWithin(InkSides()) : 1;
+    const float emptyShare = static_cast<float>(mEmptyCells.count()) / static_cast<float>(mEmptyCells.size());
+    if (emptyShare - (1 - sharesLeftInBefore) < KLeastShareLeftOutByParts) return;
     // Filtering reads ink this near, in pixels; beyond the middle, where that spans less than one of the angles, the
     // angles where no pixel with ink lies are empty but for what filtering reads next to them.
     constexpr float KNearInk = 2.5f;
@@ -172,56 +214,57 @@ void OpaqueCells::FindInkParts(const Bitmap& bitmap) {
         if (!std::exchange(has, true)) ++anglesWithInk;
         return anglesWithInk < KPartAngles;
     });
-    const auto empty = std::ranges::find(hasInk, false);
-    if (empty == hasInk.end()) return;
-
-    // Each part takes a run of angles with ink and half of the empty ones on either side.
-    struct Run {
-        int first;
-        int end;  // Past the last, counting on beyond a full turn.
-    };
-    std::vector<Run> runs;
-    const int start = static_cast<int>(empty - hasInk.begin());
-    for (int index = start; index < start + KPartAngles;) {
-        if (!hasInk[index % KPartAngles]) {
-            ++index;
-            continue;
+    // In angles, where each part begins and ends, the end beyond the beginning: with ink in runs of angles and
+    // nothing between them, each run and half of the empty angles on either side; else equal parts.
+    std::vector<std::pair<float, float>> spans = SpansOfRuns(hasInk);
+    if (spans.empty()) {
+        for (int from = 0; from < KPartAngles; from += KPartAngles / KEqualParts) {
+            spans.emplace_back(static_cast<float>(from), static_cast<float>(from + KPartAngles / KEqualParts));
         }
-        Run run{index, index};
-        while (run.end < start + KPartAngles && hasInk[run.end % KPartAngles]) ++run.end;
-        runs.push_back(run);
-        index = run.end;
-    }
-    if (runs.size() < 2) return;
-    // In angles, where each part begins and ends, the end beyond the beginning.
-    std::vector<std::pair<float, float>> spans;
-    for (size_t index = 0; index < runs.size(); ++index) {
-        const Run& before = runs[(index + runs.size() - 1) % runs.size()];
-        const int gapStart = index == 0 ? before.end - KPartAngles : before.end;
-        spans.emplace_back((static_cast<float>(gapStart) + static_cast<float>(runs[index].first)) / 2, 0.0f);
-    }
-    for (size_t index = 0; index < spans.size(); ++index) {
-        auto& [from, to] = spans[index];
-        to = spans[(index + 1) % spans.size()].first;
-        if (to <= from) to += KPartAngles;
-        // A part must be convex.
-        if (to - from >= static_cast<float>(KPartAngles) / 2) return;
     }
 
-    // A part holds every pixel that filtering reads anywhere within its angles.
+    // A part holds every pixel that filtering reads anywhere within its angles: every pixel with ink this near them,
+    // in the part's row of pixels between the lines where it begins and ends, each moved out by that much, and not
+    // more than that behind the middle. Of those in a row only the first and the last with ink can reach furthest.
     using PartReaches = Reaches<KPartDirections>;
     std::vector<PartReaches> reaches(spans.size());
     for (PartReaches& of : reaches) of.fill(-INFINITY);
-    eachInk(1, [&](int x, int y, float distance, float angle) {
-        const float spread = distance > KNearInk ? std::asin(KNearInk / distance) / step : KPartAngles;
-        for (size_t index = 0; index < spans.size(); ++index) {
-            const auto [from, to] = spans[index];
-            // The angle in the part's own turn, from where it begins.
-            const float into = std::fmod(angle - from + 2 * KPartAngles, static_cast<float>(KPartAngles));
-            if (into - spread <= to - from || into + spread >= KPartAngles) Reach(reaches[index], x, x, y);
+    const float nearLine = KNearInk;
+    for (size_t index = 0; index < spans.size(); ++index) {
+        const Vec2 from(std::cos(spans[index].first * step), std::sin(spans[index].first * step));
+        const Vec2 to(std::cos(spans[index].second * step), std::sin(spans[index].second * step));
+        for (int y = 0; y < bitmap.height; ++y) {
+            // Across the row, up from the middle: left of where the part begins, and right of where it ends.
+            const float up = half.y - static_cast<float>(y) - 0.5f;
+            float low = -INFINITY;
+            float high = INFINITY;
+            const auto keep = [&](Vec2 along, float sign) {
+                const float across = along.y * sign;
+                const float at = (along.x * up * sign + nearLine) / across;
+                if (across > 0) high = std::min(high, at);
+                if (across < 0) low = std::max(low, at);
+                if (across == 0 && along.x * up * sign + nearLine < 0) high = -INFINITY;
+            };
+            keep(from, 1);
+            keep(to, -1);
+            // Nor more than that behind the middle, across the line that halves the part's angles.
+            const Vec2 ahead = glm::normalize(from + to);
+            const float beyond = -nearLine - ahead.y * up;
+            if (ahead.x > 0) low = std::max(low, beyond / ahead.x);
+            if (ahead.x < 0) high = std::min(high, beyond / ahead.x);
+            if (ahead.x == 0 && beyond > 0) high = -INFINITY;
+            const float width = static_cast<float>(bitmap.width);
+            const int first = static_cast<int>(std::clamp(std::ceil(low + half.x - 0.5f), 0.0f, width));
+            const int last = static_cast<int>(std::clamp(std::floor(high + half.x - 0.5f), -1.0f, width - 1));
+            const uint8_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width * Bitmap::KPixelBytes];
+            int inkFirst = first;
+            while (inkFirst <= last && !HasInk(&row[inkFirst * Bitmap::KPixelBytes])) ++inkFirst;
+            if (inkFirst > last) continue;
+            int inkLast = last;
+            while (!HasInk(&row[inkLast * Bitmap::KPixelBytes])) --inkLast;
+            Reach(reaches[index], inkFirst, inkLast, y);
         }
-        return true;
-    });
+    }
 
     const Quad picture = MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite);
     // Along the line from the middle at that angle, in shares, and the side of it where the angles grow.
@@ -271,7 +314,6 @@ void OpaqueCells::FindInkParts(const Bitmap& bitmap) {
         }
         sharesLeftIn += area;
     }
-    const float sharesLeftInBefore = mInkSideCount > 0 ? ShareWithin(InkSides()) : 1;
     if (sharesLeftIn < sharesLeftInBefore - KLeastShareLeftOutByParts) mInkParts = std::move(parts);
 }
 

@@ -43,13 +43,16 @@ public:
     // picture, and none where together they would cut off little of it, as of most pictures that have no empty corners.
     std::span<const Side> InkSides() const { return std::span(mInkSides).first(mInkSideCount); }
 
-    // Of a picture whose ink lies around its middle in parts with nothing between them, as beams do: the parts in turn
-    // counter-clockwise, each from the line from the middle of the picture where it begins to that where the next one
-    // does, within the sides of a polygon that holds its ink there with the rim that filtering reads. The parts fill
-    // the whole turn, so that drawing each within its sides changes the same pixels as drawing the whole picture. None
-    // where they would leave out little more than InkSides does.
-    // Parts are found among so many equal angles around the middle: each takes one or more with ink and half of the
-    // empty ones on either side.
+    // Of a picture that leaves much empty within the polygon around its ink, as a ring or beams do: parts of the turn
+    // around its middle, in turn counter-clockwise, each from the line from the middle where it begins to that where
+    // the next one does, within the sides of a polygon that holds its ink there with the rim that filtering reads.
+    // Where the ink lies in runs of angles with nothing between them, each part takes a run; else they are equal. The
+    // parts fill the whole turn, so that drawing each within its sides changes the same pixels as drawing the whole
+    // picture. None where they would leave out little more than InkSides does.
+    struct InkPart;
+    std::span<const InkPart> InkParts() const { return mInkParts; }
+    // Runs of ink are found among so many equal angles around the middle: each part takes one or more with ink and half
+    // of the empty ones on either side.
     static constexpr int KPartAngles = 48;
     static constexpr size_t KMostInkParts = KPartAngles / 2;
     struct InkPart {
@@ -59,7 +62,6 @@ public:
 
         std::span<const Side> Sides() const { return std::span(sides).first(count); }
     };
-    std::span<const InkPart> InkParts() const { return mInkParts; }
 
 private:
     static constexpr int KCellsPerSide = 16;
@@ -71,6 +73,9 @@ private:
     // at least this share of the picture.
     static constexpr size_t KPartDirections = 64;
     static constexpr float KLeastShareCutOffAPart = 1.0f / 512;
+    // Where the ink is not in runs of angles with nothing between them, as of a ring, the parts are this many equal
+    // ones.
+    static constexpr int KEqualParts = 8;
     // Drawing a picture in parts is worth the corners that they add where it leaves out this much more of it.
     static constexpr float KLeastShareLeftOutByParts = 0.1f;
 

@@ -505,7 +505,9 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
     };
     Rect middle = mayBeOpaque ? fill.opaque->LargestOpaque(part) : Rect{};
     bool isOpaque = !middle.IsEmpty() && shareOf(middle) * area >= leastMiddle && isWorthACall(middle);
-    if (!isOpaque) middle = fill.opaque->LargestEmpty(part);
+    // A picture shown whole in parts leaves out more than its empty middle.
+    const bool isWhole = part.min.x <= 0 && part.min.y <= 0 && part.max.x >= 1 && part.max.y >= 1;
+    if (!isOpaque) middle = isWhole && !fill.opaque->InkParts().empty() ? Rect{} : fill.opaque->LargestEmpty(part);
     if (middle.IsEmpty()) return false;
     const auto [low, high] = measuresOf(middle);
 
