@@ -492,6 +492,12 @@ TEST_P(RendererTest, TheEmptyAnglesBetweenBeamsAreLeftOutAndItLooksTheSame) {
     // sixteen sides around it would leave more than 78 % of the square.
     constexpr double KSquare = 200.0 * 200;
     EXPECT_LT(cutPixels, 2 * KSquare * 0.5);
+
+    // Cut by the window's side, with the middle within the window and beyond it.
+    GetRenderer().Resources().skipsHiddenFill = true;
+    AddSprite({-480, 600, 0}, {400, 400}, beams)->GetNode().SetLocalRotation({0, 0, 10});
+    AddSprite({-560, -650, 0}, {400, 400}, beams);
+    BlendedPixelsOfALookAlike();
 }
 
 // A large picture's opaque middle is drawn without blending, and a ring's empty middle is left out, upright or turned.
