@@ -23,9 +23,10 @@ float AreaOf(std::span<const Vertex> corners);
 // What straight cuts leave of a convex polygon.
 class Polygon {
 public:
-    // Enough for a quad cut by the five sides of a view, the two of a part of a picture and the sixteen of its ink:
-    // each cut of a convex polygon adds at most one corner.
-    static constexpr size_t KMostCorners = 4 + 5 + 2 + 16;
+    // Enough for a quad cut by the five sides of a view, taken as a part around its picture's middle, which adds that
+    // middle and the two corners where the part's lines leave it, and cut by the sixteen sides of the part's ink: each
+    // cut of a convex polygon adds at most one corner.
+    static constexpr size_t KMostCorners = 4 + 5 + 3 + 16;
 
     // Of at most that many corners.
     explicit Polygon(std::span<const Vertex> corners);

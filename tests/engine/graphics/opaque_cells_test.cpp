@@ -28,7 +28,7 @@ Bitmap Drawn(int width, int height, const std::function<bool(Vec2)>& isInk) {
 float ShareWithin(const OpaqueCells& cells) {
     Engine::Polygon within(Engine::MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite));
     for (const OpaqueCells::Side& side : cells.InkSides()) {
-        within.CutWhere([&](const Engine::Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+        within.CutWhere([&](const Engine::Vertex& corner) { return side.At(corner.uv); });
     }
     return Engine::AreaOf(within.Corners());
 }
@@ -60,8 +60,7 @@ TEST(OpaqueCells, TheSidesOfTheInkHoldAllOfItAndLittleElse) {
                      {Vec2(x - 1, y - 1), Vec2(x + 2, y - 1), Vec2(x - 1, y + 2), Vec2(x + 2, y + 2)}) {
                     const Vec2 share(corner.x / KSide, 1 - corner.y / KSide);
                     for (const OpaqueCells::Side& side : cells.InkSides()) {
-                        ASSERT_GE(glm::dot(side.normal, share) + side.offset, 0)
-                            << test.what << " at " << x << " " << y;
+                        ASSERT_GE(side.At(share), 0) << test.what << " at " << x << " " << y;
                     }
                 }
             }
@@ -83,8 +82,7 @@ TEST(OpaqueCells, BeamsLieInPartsThatHoldAllOfTheirInkAndLittleElse) {
     const std::span<const OpaqueCells::InkPart> parts = cells.InkParts();
     ASSERT_EQ(parts.size(), 12u);
     const auto isWithin = [](std::span<const OpaqueCells::Side> sides, Vec2 share) {
-        return std::ranges::all_of(
-            sides, [&](const OpaqueCells::Side& side) { return glm::dot(side.normal, share) + side.offset >= 0; });
+        return std::ranges::all_of(sides, [&](const OpaqueCells::Side& side) { return side.At(share) >= 0; });
     };
     const auto cross = [](Vec2 one, Vec2 other) { return one.x * other.y - one.y * other.x; };
     // Within its angle, as shares from the middle.
@@ -99,8 +97,7 @@ TEST(OpaqueCells, BeamsLieInPartsThatHoldAllOfTheirInkAndLittleElse) {
         Engine::Polygon within(Engine::MakeQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, Colors::KWhite));
         cutToAngle(index, within);
         for (const OpaqueCells::Side& side : parts[index].Sides()) {
-            within.CutWhere(
-                [&](const Engine::Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+            within.CutWhere([&](const Engine::Vertex& corner) { return side.At(corner.uv); });
         }
         shareWithin += Engine::AreaOf(within.Corners());
     }

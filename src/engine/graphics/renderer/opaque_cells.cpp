@@ -59,7 +59,7 @@ OpaqueCells::Side SideOfReach(size_t direction, float reach, glm::ivec2 pixels) 
 }
 
 void Cut(Polygon& polygon, const OpaqueCells::Side& side) {
-    polygon.CutWhere([&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+    polygon.CutWhere([&](const Vertex& corner) { return side.At(corner.uv); });
 }
 
 // The share of the picture within all the sides.
@@ -71,8 +71,7 @@ float ShareWithin(std::span<const OpaqueCells::Side> sides) {
 
 // Whether a side cuts off any of a polygon given in shares.
 bool CutsOff(const OpaqueCells::Side& side, std::span<const Vertex> corners) {
-    return std::ranges::any_of(
-        corners, [&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset < 0; });
+    return std::ranges::any_of(corners, [&](const Vertex& corner) { return side.At(corner.uv) < 0; });
 }
 
 // Of runs of angles with ink and empty ones between them, where each part begins and ends: each takes a run and half of

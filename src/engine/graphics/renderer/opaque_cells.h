@@ -19,6 +19,9 @@ public:
     struct Side {
         Vec2 normal;
         float offset;
+
+        // Not negative within it.
+        float At(Vec2 share) const { return glm::dot(normal, share) + offset; }
     };
 
     // Along which the sides of the ink lie, evenly around.

@@ -563,16 +563,13 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
         return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     }
 
-    const auto sideOf = [](const OpaqueCells::Side& side, const Vertex& corner) {
-        return glm::dot(side.normal, corner.uv) + side.offset;
-    };
     // Each corner that a cut makes lies on an edge, where the triangle that the edge belongs to gives it its texture
     // coordinates and colour. Where the polygon's triangles map the picture in different ways, as in perspective, each
     // is cut on its own, so that every part keeps the map of its own triangle.
     const auto addCut = [&](std::span<const Vertex> whole, std::span<const OpaqueCells::Side> pageSides) {
         Polygon polygon(whole);
         for (const OpaqueCells::Side& side : pageSides) {
-            polygon.CutWhere([&](const Vertex& corner) { return sideOf(side, corner); });
+            polygon.CutWhere([&](const Vertex& corner) { return side.At(corner.uv); });
         }
         if (polygon.Corners().size() >= 3) drawList.Add(*fill.page, fill.blend, polygon.Corners(), isOpaque);
     };
@@ -586,7 +583,7 @@ void ScenePainter::AddInk(const Fill& fill, std::span<const Vertex> corners, boo
     if (!parts.empty() && AddInParts(fill, corners, isOpaque, wholeArea, parts)) return;
     const std::span<const OpaqueCells::Side> pageSides = OnPage(fill.uv, sides, page);
     const bool isWithin = std::ranges::all_of(corners, [&](const Vertex& corner) {
-        return std::ranges::all_of(pageSides, [&](const auto& side) { return sideOf(side, corner) >= 0; });
+        return std::ranges::all_of(pageSides, [&](const auto& side) { return side.At(corner.uv) >= 0; });
     });
     if (isWithin) return drawList.Add(*fill.page, fill.blend, corners, isOpaque);
     addWithin(pageSides);
@@ -666,7 +663,7 @@ bool ScenePainter::AddInParts(const Fill& fill, std::span<const Vertex> corners,
         piece[count++] = last.corner;
         Polygon within(std::span<const Vertex>(piece.data(), count));
         for (const OpaqueCells::Side& side : OnPage(fill.uv, parts[part].Sides(), page)) {
-            within.CutWhere([&](const Vertex& corner) { return glm::dot(side.normal, corner.uv) + side.offset; });
+            within.CutWhere([&](const Vertex& corner) { return side.At(corner.uv); });
         }
         if (within.Corners().size() >= 3) mResources.drawList.Add(*fill.page, fill.blend, within.Corners(), isOpaque);
     }
