@@ -410,6 +410,40 @@ TEST_P(RendererTest, WhatOpaqueArtCoversInPartIsLeftOutAndItLooksTheSame) {
     EXPECT_LT(cutPixels, KUpright + KLight + KTurned - KTurnedCover / 2);
 }
 
+// In perspective a picture is drawn in pieces, none of them an upright rectangle, yet its opaque middle covers what was
+// drawn before beneath it: of a faded picture behind a tilted tile, the part under the tile's middle is left out. A
+// tile that comes nearer is divided into pieces of several sizes, which may leave a pixel between them undrawn, so it
+// leaves out nothing.
+TEST_P(RendererTest, WhatAPictureInPerspectiveCoversIsLeftOutAndItLooksTheSame) {
+    GetRenderer().Resources().drawList.KeepNotes(true);
+    const Ref<Node> stage = Testing::AddStage({0, 0, 40});
+    const Ref<Image> behind = AddImage(stage, {0, 0, -10}, {12, 12});
+    behind->SetSprite(mSprite);
+    behind->SetAlpha(0.5f);
+    const Ref<Image> tile = AddImage(stage, Vec3(0), {8, 8});
+    tile->SetSprite(std::make_shared<RoundSprite>(false));
+    tile->GetNode().SetLocalRotation({25, 10, 0});
+    const auto cutAway = [&] {
+        GetRenderer().Resources().skipsHiddenFill = true;
+        mApplication.Capture();
+        double pixels = 0;
+        for (const Engine::DrawList::Note& note : GetRenderer().Resources().drawList.Notes()) {
+            if (note.drawer.node != &behind->GetNode()) continue;
+            for (const Engine::Rect& part : note.cutAway) pixels += part.Width() * part.Height();
+        }
+        return pixels;
+    };
+    BlendedPixelsOfALookAlike();
+    if (GetRenderer().Resources().isSoftware) return;
+    // Of what lies beneath the tile's middle, more than 100 x 100 window pixels.
+    EXPECT_GT(cutAway(), 100 * 100);
+
+    behind->GetNode().SetSize({40, 40});
+    tile->GetNode().SetSize({30, 30});
+    BlendedPixelsOfALookAlike();
+    EXPECT_EQ(cutAway(), 0);
+}
+
 // Over an opaque ground: a translucent picture, added light, a picture that reaches beyond the veil and one in front of
 // the veil, which does not take it in.
 TEST_P(RendererTest, WhatLiesBeneathAVeilTakesItInOnceItStaysAndItLooksTheSame) {

@@ -85,6 +85,7 @@ bool DrawList::CanPremultiply(SDL_Renderer* renderer) {
 void DrawList::Clear(float windowArea) {
     mLargestOpaqueBlended = windowArea * KLargestShareOpaqueBlended;
     mShapes.clear();
+    mCovers.clear();
     while (!mCalls.empty()) RetireLastCall();
     mNotes.clear();
     for (int row = mUsedCells.min.y; row <= mUsedCells.max.y; ++row) {
@@ -134,6 +135,10 @@ SDL_BlendMode DrawList::BlendModeOf(TBlend blend, bool isOpaque) const {
     if (isOpaque) return SDL_BLENDMODE_NONE;
     if (mPremultiplies) return PremultipliedBlendMode();
     return blend == TBlend::EAdd ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void DrawList::AddCover(const Rect& box) {
+    if (AreaOf(box) >= KSmallestCover) mCovers.push_back({box, mShapes.size()});
 }
 
 void DrawList::Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque) {
@@ -191,7 +196,15 @@ void DrawList::FindHidden() {
     std::vector<Rect> covers;
     // Around all of them, since many shapes lie apart from every one.
     Rect coversBox{Vec2(INFINITY), Vec2(-INFINITY)};
+    const auto addCover = [&](const Rect& box) {
+        coversBox = {glm::min(coversBox.min, box.min), glm::max(coversBox.max, box.max)};
+        if (covers.size() < KMostCovers) return covers.push_back(box);
+        Rect& smallest = *std::ranges::min_element(covers, {}, [](const Rect& rect) { return AreaOf(rect); });
+        if (AreaOf(smallest) < AreaOf(box)) smallest = box;
+    };
+    auto nextCover = mCovers.rbegin();
     for (size_t index = mShapes.size(); index-- > 0;) {
+        for (; nextCover != mCovers.rend() && nextCover->shapesBefore > index; ++nextCover) addCover(nextCover->box);
         const Shape& shape = mShapes[index];
         if (!shape.box.Intersection(coversBox).IsEmpty()) {
             const int firstCut = static_cast<int>(mCuts.size());
@@ -213,14 +226,7 @@ void DrawList::FindHidden() {
                 mIsCallCut[shape.call] = true;
             }
         }
-        if (!shape.isUpright || AreaOf(shape.box) < KSmallestCover) continue;
-        coversBox = {glm::min(coversBox.min, shape.box.min), glm::max(coversBox.max, shape.box.max)};
-        if (covers.size() < KMostCovers) {
-            covers.push_back(shape.box);
-            continue;
-        }
-        Rect& smallest = *std::ranges::min_element(covers, {}, [](const Rect& rect) { return AreaOf(rect); });
-        if (AreaOf(smallest) < AreaOf(shape.box)) smallest = shape.box;
+        if (shape.isUpright && AreaOf(shape.box) >= KSmallestCover) addCover(shape.box);
     }
 }
 

@@ -61,6 +61,10 @@ public:
     // A convex polygon in window pixels, with the page's texture coordinates. An opaque one replaces what lies beneath
     // instead of blending into it.
     void Add(const TexturePage& page, TBlend blend, std::span<const Vertex> corners, bool isOpaque = false);
+    // A rectangle in window pixels that what is added next fills with opaque paint, though in pieces that are not
+    // upright rectangles themselves, as a picture in perspective does its opaque middle: what was added before and lies
+    // beneath it is left out as beneath an opaque rectangle.
+    void AddCover(const Rect& box);
     // The page of the latest call, if any.
     const TexturePage* CurrentPage() const { return mCalls.empty() ? nullptr : mCalls.back().page; }
     // Leaves out the polygons added since Clear that are covered, which Calls and BlendedPixels then tell.
@@ -150,6 +154,12 @@ private:
     TBlend mLastBlend = TBlend::EAlpha;
     SDL_Color mLastBytes = ToBytes(mLastColor, mLastBlend);
     std::vector<Shape> mShapes;
+    // Given by AddCover, in their order.
+    struct Cover {
+        Rect box;
+        size_t shapesBefore;  // Those that it may cover.
+    };
+    std::vector<Cover> mCovers;
     // Of the shapes of the frame, once it is finished.
     std::vector<bool> mIsCovered;
     struct Cuts {

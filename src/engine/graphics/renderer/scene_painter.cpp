@@ -178,8 +178,84 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         if (!fill) return;
         if (IsEmpty(*fill, quad)) continue;
         const bool isOpaque = IsOpaque(*fill, quad);
-        Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed) { Emit(*fill, piece, crossed, isOpaque); });
+        if (!MayCoverWithOpaqueMiddle(*fill, quad, *crossed)) {
+            Divide(quad, 0, *crossed,
+                   [&](const Quad& piece, unsigned crossed, int /*depth*/) { Emit(*fill, piece, crossed, isOpaque); });
+            continue;
+        }
+        // Where its pieces are of one size they meet edge to edge, but a piece that meets two smaller ones along its
+        // side may leave a pixel between them undrawn, which would show what the cover leaves out.
+        mPieces.clear();
+        std::optional<int> evenDepth;
+        bool isEven = true;
+        Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed, int depth) {
+            mPieces.push_back({piece, crossed});
+            isEven = isEven && evenDepth.value_or(depth) == depth;
+            evenDepth = depth;
+        });
+        if (isEven) CoverWithOpaqueMiddle(*fill, quad);
+        for (const KeptQuads::Piece& piece : mPieces) Emit(*fill, piece.corners, piece.sidesCrossed, isOpaque);
     }
+}
+
+bool ScenePainter::MayCoverWithOpaqueMiddle(const Fill& fill, const Quad& projected, unsigned crossed) const {
+    constexpr unsigned KNearSide = 1u << 4;
+    return mSurroundings.view.IsPerspective() && !mResources.isSoftware && fill.opaque && (crossed & KNearSide) == 0 &&
+           mResources.skipsHiddenFill && fill.blend == TBlend::EAlpha && !IsFaded(projected);
+}
+
+void ScenePainter::CoverWithOpaqueMiddle(const Fill& fill, const Quad& projected) {
+    const Rect middle = fill.opaque->LargestOpaque(PartShown(projected));
+    if (middle.IsEmpty()) return;
+    // A rectangle of the picture is a parallelogram in the projection's space, before the division by depth, so a
+    // point of the picture lies there as its place among the corners' texture coordinates tells.
+    const Vec3 origin = projected[0].position;
+    const glm::mat2 uvAxes(projected[1].uv - projected[0].uv, projected[3].uv - projected[0].uv);
+    if (std::abs(glm::determinant(uvAxes)) < 1e-12f) return;
+    const glm::mat2 toAxes = glm::inverse(uvAxes);
+    const auto inWindow = [&](Vec2 uv) {
+        const Vec2 along = toAxes * (uv - projected[0].uv);
+        const Vec3 point =
+            origin + along.x * (projected[1].position - origin) + along.y * (projected[3].position - origin);
+        return mViewport.ToWindow(OnScreen(point));
+    };
+    const std::array<Vec2, 4> corners{inWindow(middle.min), inWindow({middle.max.x, middle.min.y}),
+                                      inWindow(middle.max), inWindow({middle.min.x, middle.max.y})};
+    // Within a quadrilateral that is nearly an upright rectangle, the second least and second greatest of its
+    // corners' coordinates bound one, which is tested.
+    std::array<float, 4> xs;
+    std::array<float, 4> ys;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        xs[index] = corners[index].x;
+        ys[index] = corners[index].y;
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    // The pieces map the picture up to that far from where it lies, and filtering reads a texel further.
+    constexpr float KMargin = KPerspectiveError + 1.5f;
+    Rect box{glm::ceil(Vec2(xs[1], ys[1]) + KMargin), glm::floor(Vec2(xs[2], ys[2]) - KMargin)};
+    // Pieces cut where they cross the clip's edges may not quite meet there.
+    const Vec2 clipCorner = mViewport.ToWindow(mSurroundings.clip.min);
+    const Vec2 otherClipCorner = mViewport.ToWindow(mSurroundings.clip.max);
+    box = box.Intersection({glm::ceil(glm::min(clipCorner, otherClipCorner)) + 1.0f,
+                            glm::floor(glm::max(clipCorner, otherClipCorner)) - 1.0f});
+    if (box.IsEmpty()) return;
+    const auto isWithin = [&](Vec2 point) {
+        float turn = 0;
+        for (size_t index = 0; index < corners.size(); ++index) {
+            const Vec2 side = corners[(index + 1) % corners.size()] - corners[index];
+            const Vec2 toPoint = point - corners[index];
+            const float cross = side.x * toPoint.y - side.y * toPoint.x;
+            if (cross * turn < 0) return false;
+            if (cross != 0) turn = cross;
+        }
+        return true;
+    };
+    if (!isWithin(box.min) || !isWithin(box.max) || !isWithin({box.min.x, box.max.y}) ||
+        !isWithin({box.max.x, box.min.y})) {
+        return;
+    }
+    mResources.drawList.AddCover(box);
 }
 
 // All that the pieces of quads depend on besides their corners.
@@ -212,7 +288,7 @@ void ScenePainter::DrawKeptQuads(const Paint& paint, std::span<const Vertex> cor
         kept.pieces.clear();
         // Found with the first piece that shows, as for kept pieces.
         std::optional<std::optional<Fill>> fill;
-        const auto take = [&](const Quad& piece, unsigned crossed) {
+        const auto take = [&](const Quad& piece, unsigned crossed, int /*depth*/) {
             if (keepsPieces) return kept.pieces.push_back({piece, crossed});
             if (!fill) fill = FillFor(paint, mLocal, corners);
             if (*fill) Emit(**fill, piece, crossed, IsOpaque(**fill, piece));
@@ -298,7 +374,7 @@ void ScenePainter::DrawGlyph(const Glyph& glyph) {
     }
     const Fill fill{&mResources.pages.Use(raster.tile), raster.tile.uv, TBlend::EAlpha, nullptr, false, "glyphs", true};
     Divide(quad, 0, SidesBeyond(quad).any,
-           [&](const Quad& piece, unsigned crossed) { Emit(fill, piece, crossed, false); });
+           [&](const Quad& piece, unsigned crossed, int /*depth*/) { Emit(fill, piece, crossed, false); });
 }
 
 // A bit for each side, from the near limit on, most significant first. The sides are the near limit and the clip's
@@ -405,7 +481,7 @@ bool ScenePainter::IsEmpty(const Fill& fill, const Quad& quad) const {
 
 template <class Take>
 void ScenePainter::Divide(const Quad& projected, int depth, unsigned crossed, const Take& take) const {
-    if (depth == KDeepestDivision || !NeedsDividing(projected)) return take(projected, crossed);
+    if (depth == KDeepestDivision || !NeedsDividing(projected)) return take(projected, crossed, depth);
 
     Quad middles;
     for (size_t index = 0; index < 4; ++index) middles[index] = Mix(projected[index], projected[(index + 1) % 4], 0.5f);

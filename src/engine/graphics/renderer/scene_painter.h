@@ -121,11 +121,17 @@ private:
     bool IsEmpty(const Fill& fill, const Quad& quad) const;
     // By a group or a tint, so that even opaque art lets what lies beneath show through.
     bool IsFaded(const Quad& quad) const;
-    // Gives the pieces that can be seen, each with the sides that it crosses, given those of the quad.
+    // Gives the pieces that can be seen, each with the sides that it crosses and how many times it was divided, given
+    // those of the quad.
     template <class Take>
     void Divide(const Quad& projected, int depth, unsigned crossed, const Take& take) const;
     std::vector<float> ViewOf(const Space& space) const;
     void Emit(const Fill& fill, const Quad& projected, unsigned crossed, bool isOpaque);
+    // In perspective a picture is drawn in pieces, none of them an upright rectangle that could cover what lies
+    // beneath. So the draw list is told of an upright rectangle of window pixels within its opaque middle, as the
+    // pieces will fill it.
+    bool MayCoverWithOpaqueMiddle(const Fill& fill, const Quad& projected, unsigned crossed) const;
+    void CoverWithOpaqueMiddle(const Fill& fill, const Quad& projected);
     // Cut by the sides that it crosses. A piece of a larger flat parallelogram, of that area in window pixels, is
     // trimmed as that one would be, and maps its picture in the same one affine way; 0 stands for a polygon of its own.
     void EmitPolygon(const Fill& fill, std::span<const Vertex> projected, unsigned crossed, bool isOpaque,
@@ -149,7 +155,8 @@ private:
     TPurpose mPurpose;
     const Node* mNode;
     Space mLocal;
-    std::vector<float> mLocalView;  // Once it is wanted.
+    std::vector<float> mLocalView;          // Once it is wanted.
+    std::vector<KeptQuads::Piece> mPieces;  // Of a quad that may cover what lies beneath, before they are drawn.
     int mPicturesMissing = 0;
     Color mVeil{0, 0, 0, 0};
     bool mHasMissedVeil = false;
