@@ -76,7 +76,7 @@ const Probe KReturningStart("returning-start", [](void (*reachGoal)()) {
 });
 
 MEASURE(StartToSharp) {
-    constexpr int KRounds = 9;
+    constexpr int KRounds = 15;
     Report(THeadline::EStartToSharpRatio, "start to the first frame with all art sharp, against a bare SDL window",
            CompareStartWithBareWindow(KSharpStart, KRounds));
 }
