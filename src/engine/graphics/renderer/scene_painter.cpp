@@ -185,16 +185,17 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
         }
         // Where its pieces are of one size they meet edge to edge, but a piece that meets two smaller ones along its
         // side may leave a pixel between them undrawn, which would show what the cover leaves out.
-        mPieces.clear();
+        std::vector<KeptQuads::Piece>& pieces = mResources.pieces;
+        pieces.clear();
         std::optional<int> evenDepth;
         bool isEven = true;
         Divide(quad, 0, *crossed, [&](const Quad& piece, unsigned crossed, int depth) {
-            mPieces.push_back({piece, crossed});
+            pieces.push_back({piece, crossed});
             isEven = isEven && evenDepth.value_or(depth) == depth;
             evenDepth = depth;
         });
         if (isEven) CoverWithOpaqueMiddle(*fill, quad);
-        for (const KeptQuads::Piece& piece : mPieces) Emit(*fill, piece.corners, piece.sidesCrossed, isOpaque);
+        for (const KeptQuads::Piece& piece : pieces) Emit(*fill, piece.corners, piece.sidesCrossed, isOpaque);
     }
 }
 

@@ -41,6 +41,8 @@ struct RenderResources {
         bool operator==(const SeenVeil&) const = default;
     };
     SeenVeil lastVeil;
+    // The pieces of a quad that may cover what lies beneath, before they are drawn; kept for the next.
+    std::vector<KeptQuads::Piece> pieces;
 };
 
 // Turns what one graphic draws into triangles of the draw list. Clipping is done on the triangles themselves, so it
@@ -155,8 +157,7 @@ private:
     TPurpose mPurpose;
     const Node* mNode;
     Space mLocal;
-    std::vector<float> mLocalView;          // Once it is wanted.
-    std::vector<KeptQuads::Piece> mPieces;  // Of a quad that may cover what lies beneath, before they are drawn.
+    std::vector<float> mLocalView;  // Once it is wanted.
     int mPicturesMissing = 0;
     Color mVeil{0, 0, 0, 0};
     bool mHasMissedVeil = false;
