@@ -82,6 +82,35 @@ Rect PartShown(const Quad& quad) {
     return part;
 }
 
+// Where points of the picture that a quad shows lie among its corners: a along its first side and b along its last,
+// each from 0 to 1 within it, as its texture coordinates tell.
+struct QuadMeasures {
+    Vec2 origin;
+    Vec2 alongA;
+    Vec2 alongB;
+    float determinant;
+
+    // None where its texture coordinates span no area.
+    static std::optional<QuadMeasures> Of(const Quad& quad) {
+        const Vec2 alongA = quad[1].uv - quad[0].uv;
+        const Vec2 alongB = quad[3].uv - quad[0].uv;
+        const float determinant = alongA.x * alongB.y - alongA.y * alongB.x;
+        if (determinant == 0) return std::nullopt;
+        return QuadMeasures{quad[0].uv, alongA, alongB, determinant};
+    }
+    Vec2 At(Vec2 uv) const {
+        const Vec2 from = uv - origin;
+        return {(from.x * alongB.y - from.y * alongB.x) / determinant,
+                (alongA.x * from.y - alongA.y * from.x) / determinant};
+    }
+};
+
+// The point of a quad at those measures. Where the quad shows a rectangle of its picture, as a parallelogram before the
+// division by depth, that is where the picture's point lies.
+Vertex AtMeasures(const Quad& quad, Vec2 measures) {
+    return Mix(Mix(quad[0], quad[1], measures.x), Mix(quad[3], quad[2], measures.x), measures.y);
+}
+
 bool IsNearly(float value, float other) {
     return std::abs(value - other) < 0.001f;
 }
@@ -200,7 +229,6 @@ void ScenePainter::Draw(const Space& space, const Paint& paint, std::span<const 
 }
 
 bool ScenePainter::MayCoverWithOpaqueMiddle(const Fill& fill, const Quad& projected, unsigned crossed) const {
-    constexpr unsigned KNearSide = 1u << 4;
     return mSurroundings.view.IsPerspective() && !mResources.isSoftware && fill.opaque && (crossed & KNearSide) == 0 &&
            mResources.skipsHiddenFill && fill.blend == TBlend::EAlpha && !IsFaded(projected);
 }
@@ -208,17 +236,10 @@ bool ScenePainter::MayCoverWithOpaqueMiddle(const Fill& fill, const Quad& projec
 void ScenePainter::CoverWithOpaqueMiddle(const Fill& fill, const Quad& projected) {
     const Rect middle = fill.opaque->LargestOpaque(PartShown(projected));
     if (middle.IsEmpty()) return;
-    // A rectangle of the picture is a parallelogram in the projection's space, before the division by depth, so a
-    // point of the picture lies there as its place among the corners' texture coordinates tells.
-    const Vec3 origin = projected[0].position;
-    const glm::mat2 uvAxes(projected[1].uv - projected[0].uv, projected[3].uv - projected[0].uv);
-    if (std::abs(glm::determinant(uvAxes)) < 1e-12f) return;
-    const glm::mat2 toAxes = glm::inverse(uvAxes);
+    const std::optional<QuadMeasures> measures = QuadMeasures::Of(projected);
+    if (!measures) return;
     const auto inWindow = [&](Vec2 uv) {
-        const Vec2 along = toAxes * (uv - projected[0].uv);
-        const Vec3 point =
-            origin + along.x * (projected[1].position - origin) + along.y * (projected[3].position - origin);
-        return mViewport.ToWindow(OnScreen(point));
+        return mViewport.ToWindow(OnScreen(AtMeasures(projected, measures->At(uv)).position));
     };
     const std::array<Vec2, 4> corners{inWindow(middle.min), inWindow({middle.max.x, middle.min.y}),
                                       inWindow(middle.max), inWindow({middle.min.x, middle.max.y})};
@@ -534,7 +555,6 @@ void ScenePainter::EmitPolygon(const Fill& fill, std::span<const Vertex> project
 }
 
 bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, unsigned crossed) {
-    constexpr unsigned KNearSide = 1u << 4;
     // In perspective the pieces would map their picture a little apart from where the whole quad's two triangles do.
     if (!fill.opaque || mResources.isSoftware || !mResources.skipsHiddenFill || (crossed & KNearSide) != 0 ||
         mSurroundings.view.IsPerspective()) {
@@ -553,17 +573,12 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
     const auto shareOf = [&](const Rect& middle) {
         return middle.Width() * middle.Height() / (part.Width() * part.Height());
     };
-    // In the quad's own measures: a along its first side, b along its last, each from 0 to 1.
-    const Vec2 alongA = projected[1].uv - projected[0].uv;
-    const Vec2 alongB = projected[3].uv - projected[0].uv;
-    const float determinant = alongA.x * alongB.y - alongA.y * alongB.x;
-    if (determinant == 0) return false;
+    const std::optional<QuadMeasures> quadMeasures = QuadMeasures::Of(projected);
+    if (!quadMeasures) return false;
     const auto measuresOf = [&](const Rect& middle) {
         Rect measures{Vec2(INFINITY), Vec2(-INFINITY)};
         for (const Vec2 corner : middle.Corners()) {
-            const Vec2 from = corner - projected[0].uv;
-            const Vec2 along((from.x * alongB.y - from.y * alongB.x) / determinant,
-                             (alongA.x * from.y - alongA.y * from.x) / determinant);
+            const Vec2 along = quadMeasures->At(corner);
             measures = {glm::min(measures.min, along), glm::max(measures.max, along)};
         }
         return Rect{glm::max(measures.min, 0.0f), glm::min(measures.max, 1.0f)};
@@ -598,9 +613,7 @@ bool ScenePainter::EmitAroundMiddle(const Fill& fill, const Quad& projected, uns
     const Vec2 hole = holeHigh - holeLow;
     if (!(hole.x > 0 && hole.y > 0) || hole.x * hole.y * area < leastMiddle) return false;
 
-    const auto at = [&](float a, float b) {
-        return Mix(Mix(projected[0], projected[1], a), Mix(projected[3], projected[2], a), b);
-    };
+    const auto at = [&](float a, float b) { return AtMeasures(projected, {a, b}); };
     if (isOpaque) {
         const Quad opaque{at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)};
         EmitPolygon(fill, opaque, crossed, true, area);

@@ -108,6 +108,7 @@ private:
     };
     static constexpr size_t KSideCount = 5;
     static constexpr unsigned KAllSides = (1u << KSideCount) - 1;
+    static constexpr unsigned KNearSide = 1u << (KSideCount - 1);  // The first of them.
     // Of those sides only, which the rest need not be tested for.
     Beyond SidesBeyond(const Quad& projected, unsigned sides = KAllSides) const;
     static bool IsClear(const Quad& projected);
