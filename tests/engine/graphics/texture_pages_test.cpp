@@ -1,8 +1,10 @@
 #include "engine/graphics/renderer/texture_pages.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/renderer/renderer.h"
@@ -50,7 +52,36 @@ protected:
         return all;
     }
 
+    // Each of its own colour.
+    static std::vector<Picture> Coloured(int count, glm::ivec2 size) {
+        std::vector<Picture> pictures = Plain(count, size);
+        for (size_t index = 0; index < pictures.size(); ++index) {
+            Engine::Pixels& pixels = pictures[index].bitmap.pixels;
+            for (size_t byte = 0; byte + 3 < pixels.size(); byte += Bitmap::KPixelBytes) {
+                pixels[byte] = static_cast<uint8_t>(7 * index);
+                pixels[byte + 1] = static_cast<uint8_t>(255 - 7 * index);
+            }
+        }
+        return pictures;
+    }
+
     Engine::TexturePages& Pages() { return mApplication.GetWindow().GetRenderer().Resources().pages; }
+    SDL_Renderer* Renderer() { return mApplication.GetWindow().GetRenderer().Target(); }
+
+    // Of the middle of a picture as its page holds it, drawn on the window one to one.
+    uint32_t ShownColour(const Picture& picture) {
+        SDL_Texture* texture = picture.tile.claim.lock()->page->Texture();
+        glm::ivec2 size(0);
+        SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+        const Vec2 middle = (picture.tile.uv.min + picture.tile.uv.max) / 2.0f * Vec2(size);
+        const SDL_Rect texel{static_cast<int>(middle.x), static_cast<int>(middle.y), 1, 1};
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(Renderer(), texture, &texel, &corner);
+        uint32_t pixel = 0;
+        SDL_RenderReadPixels(Renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+        return pixel;
+    }
 
     void DrawFrame(const std::vector<Picture*>& drawn, int64_t bytesOnOrder = 0) {
         Pages().BeginFrame();
@@ -163,6 +194,36 @@ TEST_F(TexturePagesTest, ALargePageGivenUpGivesWayToASmallerOne) {
     for (int frame = 0; frame < 3; ++frame) DrawFrame(drawn);
     EXPECT_EQ(Pages().Bytes(), 2 * KSmallPageBytes);
     for (const Picture* picture : drawn) EXPECT_TRUE(picture->tile.IsThere());
+}
+
+// As in a battle, where pictures come and go on two pages of the stage: once what the frames draw from them fits on
+// one, their pictures move to that one as they are, and the other page goes.
+TEST_F(TexturePagesTest, TwoSharedPagesThatTheFramesDrawLittleFromBecomeOne) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(Renderer(), &info);
+    if (std::string_view(info.name) != "opengl") GTEST_SKIP() << "pictures are copied from page to page with GL";
+    Pages().SetBudget(0);
+    // Sixteen to a page, in one row.
+    constexpr int KToAPage = 16;
+    std::vector<Picture> pictures = Coloured(2 * KToAPage, {120, 1010});
+    DrawFrame(All(pictures));
+    EXPECT_EQ(Pages().Bytes(), 2 * KSmallPageBytes);
+    std::vector<uint32_t> colours;
+    for (const Picture& picture : pictures) colours.push_back(ShownColour(picture));
+
+    // More than a quarter of each page, so that neither is given up, and together no more than one holds.
+    std::vector<Picture*> drawn;
+    for (int index = 0; index < 7; ++index) {
+        drawn.push_back(&pictures[index]);
+        drawn.push_back(&pictures[KToAPage + index]);
+    }
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(drawn);
+    EXPECT_EQ(Pages().Bytes(), KSmallPageBytes);
+    for (const Picture* picture : drawn) {
+        ASSERT_TRUE(picture->tile.IsThere());
+        EXPECT_EQ(picture->timesAdded, 1);
+        EXPECT_EQ(ShownColour(*picture), colours[picture - pictures.data()]);
+    }
 }
 
 // So that a page left behind does not take room beside the art of what comes next.

@@ -1,12 +1,15 @@
 #include "engine/graphics/renderer/texture_pages.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -39,6 +42,8 @@ constexpr int KShelfStep = 8;
 constexpr double KBusyShare = 0.25;
 
 constexpr int64_t KNeverStale = INT64_MAX;
+// Two shared pages become one where the pictures that they were drawn from lately take no more of it than this.
+constexpr double KMergedShare = 0.85;
 // A window that opens gives up the pages of the last while it makes its own, within a few frames.
 constexpr int64_t KFramesSpareKept = 10;
 // A second.
@@ -72,6 +77,24 @@ bool GivesWayToSmaller(glm::ivec2 size, glm::ivec2 leavingPage) {
            FitsInto(ownPage, KOverflowPageSize);
 }
 
+// Of a picture that lies inside its rim there, from its lower left to its upper right.
+Rect UvOnPage(glm::ivec2 pageSize, glm::ivec2 corner, glm::ivec2 pictureSize) {
+    const Vec2 upperLeft = Vec2(corner + KRim) / Vec2(pageSize);
+    const Vec2 lowerRight = Vec2(corner + pictureSize + KRim) / Vec2(pageSize);
+    return {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}};
+}
+
+Bitmap WhiteSpotPixels() {
+    return {KWhiteSpotSide, KWhiteSpotSide, Pixels(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX)};
+}
+
+// Of pictures with their rims.
+int64_t AreaOf(const std::vector<std::shared_ptr<TexturePage::Claim>>& claims) {
+    int64_t area = 0;
+    for (const auto& claim : claims) area += int64_t{claim->size.x} * claim->size.y;
+    return area;
+}
+
 void Premultiply(std::span<uint8_t> pixels) {
     uint8_t* const end = pixels.data() + pixels.size();
     for (uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
@@ -100,8 +123,7 @@ TexturePage::TexturePage(SDL_Texture* texture, glm::ivec2 size, TPageKind kind)
         throw EngineError(fmt::format("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureScaleMode(mTexture, SDL_ScaleModeLinear);
     // Plain rectangles are drawn from it without a tile, so its row is never cleared.
-    Insert({KWhiteSpotSide, KWhiteSpotSide, Pixels(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX)},
-           KNeverStale);
+    Insert(WhiteSpotPixels(), KNeverStale);
 }
 
 TexturePage::~TexturePage() {
@@ -147,17 +169,59 @@ std::optional<size_t> TexturePage::ShelfFor(glm::ivec2 size) const {
 }
 
 std::optional<TexturePage::Place> TexturePage::Insert(const Bitmap& bitmap, int64_t frame) {
-    const glm::ivec2 size(bitmap.width + 2 * KRim, bitmap.height + 2 * KRim);
+    // A new picture is about to be drawn.
+    auto claim = std::make_shared<Claim>(Claim{this, frame});
+    if (!Reserve({bitmap.width + 2 * KRim, bitmap.height + 2 * KRim}, claim)) return std::nullopt;
+    Upload(claim->corner, bitmap);
+    return Place{claim->corner, claim};
+}
+
+void TexturePage::ClearStale(int64_t before) {
+    for (Shelf& shelf : mShelves) {
+        std::vector<Slot> kept;
+        for (Slot& slot : shelf.slots) {
+            if (slot.claim && slot.claim->lastFrame < before) slot.claim.reset();
+            // Side by side, gaps are one.
+            if (!slot.claim && !kept.empty() && !kept.back().claim) {
+                kept.back().width += slot.width;
+            } else {
+                kept.push_back(std::move(slot));
+            }
+        }
+        while (!kept.empty() && !kept.back().claim) kept.pop_back();
+        shelf.slots = std::move(kept);
+    }
+    // Empty rows side by side are one, and those at the foot are free room.
+    std::vector<Shelf> shelves;
+    for (Shelf& shelf : mShelves) {
+        if (shelf.slots.empty() && !shelves.empty() && shelves.back().slots.empty()) {
+            shelves.back().height += shelf.height;
+        } else {
+            shelves.push_back(std::move(shelf));
+        }
+    }
+    while (!shelves.empty() && shelves.back().slots.empty()) shelves.pop_back();
+    mShelves = std::move(shelves);
+}
+
+void TexturePage::Forget(glm::ivec2 corner) {
+    for (Shelf& shelf : mShelves) {
+        if (shelf.top != corner.y) continue;
+        for (Slot& slot : shelf.slots) {
+            if (slot.left == corner.x) slot.claim.reset();
+        }
+    }
+}
+
+bool TexturePage::Reserve(glm::ivec2 size, const std::shared_ptr<Claim>& claim) {
     const std::optional<size_t> index = ShelfFor(size);
-    if (!index) return std::nullopt;
+    if (!index) return false;
     if (*index == mShelves.size()) mShelves.push_back({Foot(), ShelfHeight(size.y)});
     Shelf& shelf = mShelves[*index];
     const glm::ivec2 corner(*shelf.LeftOfRoom(size.x, mSize.x), shelf.top);
-    // A new picture is about to be drawn.
-    auto claim = std::make_shared<Claim>(Claim{this, frame});
     shelf.Take(corner.x, size.x, claim);
-    Upload(corner, bitmap);
-    return Place{corner, claim};
+    *claim = {this, claim->lastFrame, corner, size, UvOnPage(mSize, corner, size - 2 * KRim)};
+    return true;
 }
 
 void TexturePage::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
@@ -324,6 +388,11 @@ void TexturePages::GiveUpPagesOfFrame(bool mayMarkLeaving, int64_t bytesToCome) 
     const int64_t bytes = Bytes() + SpareBytes();
     GiveUpWhere([this](const TexturePage& page) { return page.mIsLeaving && ShareInUse(page) == 0; });
     GiveUpUnseenKinds();
+    // Between frames, as no draw call reads a page then; before pages least in use are given up, whose pictures would
+    // be rasterised again.
+    if (mayMarkLeaving && Bytes() + bytesToCome > mBudget) {
+        for (const TPageKind kind : {TPageKind::EFlat, TPageKind::EPerspective}) MergeShared(kind);
+    }
     GiveUpIdlePages(mayMarkLeaving, bytesToCome);
     DropSpares();
     const int64_t freed = bytes - Bytes() - SpareBytes();
@@ -502,6 +571,90 @@ TexturePage* TexturePages::InsertInto(const Bitmap& prepared, TPageKind kind,
     return nullptr;
 }
 
+TexturePages::TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl") {
+        mGl.getIntegers = reinterpret_cast<GlCalls::GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        mGl.copyImage = reinterpret_cast<GlCalls::CopyImage>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    }
+}
+
+std::vector<std::shared_ptr<TexturePage::Claim>> TexturePages::DrawnLately(const TexturePage& page) const {
+    std::vector<std::shared_ptr<TexturePage::Claim>> claims;
+    for (const TexturePage::Shelf& shelf : page.mShelves) {
+        for (const TexturePage::Slot& slot : shelf.slots) {
+            if (slot.claim && slot.claim->lastFrame != KNeverStale && slot.claim->lastFrame >= mFrame - 1)
+                claims.push_back(slot.claim);
+        }
+    }
+    return claims;
+}
+
+void TexturePages::MergeShared(TPageKind kind) {
+    if (!mGl.copyImage || !mGl.getIntegers) return;
+    std::vector<TexturePage*> shared;
+    for (const auto& page : mPages) {
+        if (page->mKind == kind && StaysShared(*page)) shared.push_back(page.get());
+    }
+    if (shared.size() < 2) return;
+    // The page that holds the fewest pictures drawn lately, once it forgets the others, has the most room in one piece,
+    // and takes those of the page that holds the most.
+    std::vector<int64_t> areas;
+    for (const TexturePage* page : shared) areas.push_back(AreaOf(DrawnLately(*page)));
+    const size_t least = std::ranges::min_element(areas) - areas.begin();
+    size_t most = least == 0 ? 1 : 0;
+    for (size_t index = 0; index < areas.size(); ++index) {
+        if (index != least && areas[index] > areas[most]) most = index;
+    }
+    TexturePage* const into = shared[least];
+    TexturePage* const from = shared[most];
+    if (static_cast<double>(areas[most] + areas[least]) > KMergedShare * static_cast<double>(into->Area())) return;
+    if (!HasGlName(*into) || !HasGlName(*from)) return;
+
+    std::vector<std::shared_ptr<TexturePage::Claim>> coming = DrawnLately(*from);
+    std::ranges::stable_sort(coming, std::greater{}, [](const auto& claim) { return claim->size.y; });
+    // Tried first on a copy of its rows, since pictures that moved one by one could move back and forth.
+    const std::vector<TexturePage::Shelf> shelves = into->mShelves;
+    into->ClearStale(mFrame - 1);
+    const bool fits = std::ranges::all_of(coming, [&](const auto& claim) {
+        return into->Reserve(claim->size, std::make_shared<TexturePage::Claim>(*claim));
+    });
+    into->mShelves = shelves;
+    if (!fits) return;
+
+    into->ClearStale(mFrame - 1);
+    // What the renderer has queued reads the pages as they are.
+    SDL_RenderFlush(mRenderer);
+    for (const auto& claim : coming) {
+        const glm::ivec2 corner = claim->corner;
+        into->Reserve(claim->size, claim);
+        mGl.copyImage(from->mGlName.name, from->mGlName.target, 0, corner.x, corner.y, 0, into->mGlName.name,
+                      into->mGlName.target, 0, claim->corner.x, claim->corner.y, 0, claim->size.x, claim->size.y, 1);
+        into->NoteUpload({claim->corner.x, claim->corner.y, claim->size.x, claim->size.y});
+        from->Forget(corner);
+    }
+    GiveUp(std::ranges::find(mPages, from, &std::shared_ptr<TexturePage>::get));
+}
+
+bool TexturePages::GlNameOf(SDL_Texture* texture, GlName& name) const {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    GLint bound = 0;
+    mGl.getIntegers(GL_TEXTURE_BINDING_2D, &bound);
+    name.target = GL_TEXTURE_2D;
+    if (bound == 0) {
+        mGl.getIntegers(GL_TEXTURE_BINDING_RECTANGLE, &bound);
+        name.target = GL_TEXTURE_RECTANGLE;
+    }
+    SDL_GL_UnbindTexture(texture);
+    name.name = static_cast<unsigned>(bound);
+    return bound != 0;
+}
+
+bool TexturePages::HasGlName(TexturePage& page) const {
+    if (page.mGlName.name != 0) return true;
+    return GlNameOf(page.mTexture, page.mGlName);
+}
+
 TexturePage* TexturePages::MakeRoom(const Bitmap& prepared, TPageKind kind) {
     const glm::ivec2 size(prepared.width + 2 * KRim, prepared.height + 2 * KRim);
     const int height = ShelfHeight(size.y);
@@ -567,9 +720,7 @@ Tile TexturePages::Add(const Bitmap& prepared, std::shared_ptr<const OpaqueCells
 Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
                           std::shared_ptr<const OpaqueCells> cells) {
     const glm::ivec2 size(prepared.width, prepared.height);
-    const Vec2 upperLeft = Vec2(place.corner + KRim) / Vec2(page.mSize);
-    const Vec2 lowerRight = Vec2(place.corner + size + KRim) / Vec2(page.mSize);
-    return {place.claim, {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}}, size, std::move(cells)};
+    return {place.claim, UvOnPage(page.mSize, place.corner, size), size, std::move(cells)};
 }
 
 bool TexturePages::StaysShared(const TexturePage& page) {
@@ -624,6 +775,7 @@ const TexturePage& TexturePages::Use(Tile& tile) {
     claim->lastFrame = std::max(claim->lastFrame, mFrame);
     TexturePage& page = *claim->page;
     CountInUse(page, std::exchange(tile.lastFrame, mFrame) != mFrame ? tile.size.x * tile.size.y : 0);
+    tile.uv = claim->uv;
     return page;
 }
 

@@ -22,6 +22,12 @@ namespace Engine {
 // one page, where mixed they would take turns on two.
 enum class TPageKind { EFlat, EPerspective };
 
+// A texture as GL knows it, where the renderer draws with GL.
+struct GlName {
+    unsigned name = 0;
+    unsigned target = 0;
+};
+
 // One texture, filled with pictures in rows.
 class TexturePage {
 public:
@@ -29,6 +35,11 @@ public:
     struct Claim {
         TexturePage* page;
         int64_t lastFrame;  // In which the picture was last drawn from.
+        // Its place on the page, with its rim, which changes where it moves to another page; and where the picture
+        // itself lies there, from its lower left to its upper right.
+        glm::ivec2 corner{0};
+        glm::ivec2 size{0};
+        Rect uv;
     };
 
     TexturePage(SDL_Renderer* renderer, glm::ivec2 size, TPageKind kind = TPageKind::EFlat);
@@ -97,6 +108,12 @@ private:
     std::optional<size_t> ShelfFor(glm::ivec2 size) const;
     // None when it does not fit. Around the picture goes a rim of its edge pixels, which filtering reads.
     std::optional<Place> Insert(const Bitmap& bitmap, int64_t frame);
+    // Forgets the pictures that were not drawn from since then, and joins the room that they leave.
+    void ClearStale(int64_t before);
+    // The picture whose place with its rim starts there no longer holds it.
+    void Forget(glm::ivec2 corner);
+    // Gives room for a picture with its rim to a claim, which then holds that place on this page. Whether it fits.
+    bool Reserve(glm::ivec2 size, const std::shared_ptr<Claim>& claim);
     void Upload(glm::ivec2 corner, const Bitmap& bitmap);
     // Where pixels were changed since the pages last told it.
     void NoteUpload(const SDL_Rect& place);
@@ -125,6 +142,7 @@ private:
     int64_t mAreaInUse = 0;  // In that frame.
     bool mIsLeaving = false;
     std::vector<Rect> mUploads;  // In texture coordinates.
+    GlName mGlName;              // Where the renderer draws with GL, once a copy needs it.
 };
 
 // A picture's place on a page. It is lost when its place or its row is cleared, which never happens to a picture drawn
@@ -154,7 +172,8 @@ void GiveBackFreedMemory(int64_t bytesFreed);
 // but a page stays while a picture drawn from it has nowhere else to go within the budget, since it would only give way
 // to a page of its size. A picture that the last frame drew from is never cleared, since it would be made again at once
 // and take the place of others still on screen: where no other room will do, a large picture takes a page of its own
-// size, and a small one another shared page.
+// size, and a small one another shared page. Where the renderer draws with GL, two shared pages of a kind whose
+// pictures that are still drawn fit on one become one, with those pictures copied rather than rasterised again.
 class TexturePages {
 public:
     // A shared page, and the two full-screen pictures that a page of the main screen stands on.
@@ -166,7 +185,7 @@ public:
         Rect uv;
     };
 
-    explicit TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    explicit TexturePages(SDL_Renderer* renderer);
 
     // Premultiplies a picture, where wanted. Any thread.
     static void Prepare(Bitmap& bitmap, bool premultiplies);
@@ -194,7 +213,8 @@ public:
     // Whether a tile stays where it is: it is there, on a page that is not being given up, or on one that is but where
     // the picture would find no other place within the budget, and then that page stays after all.
     bool KeepsInPlace(const Tile& tile);
-    // Notes that a tile, which must be there, is drawn in this frame.
+    // Notes that a tile, which must be there, is drawn in this frame, and brings its place up to date where its
+    // picture has moved.
     const TexturePage& Use(Tile& tile);
     // Notes that a tile that came in after the frame was gathered, for the next one to draw, takes its part of its page
     // meanwhile, so that the page does not look idle as the next frame begins.
@@ -233,6 +253,16 @@ private:
     // its height, else a run of rows, else old pictures of taller rows. Where no page that stays has such room, a page
     // that is being given up stays after all and takes the picture.
     TexturePage* MakeRoom(const Bitmap& prepared, TPageKind kind);
+    // Where the renderer draws with GL, beyond the budget, between frames: of the shared pages of a kind that stay, the
+    // one that the last two frames drew the least from forgets its other pictures and takes those of the one that they
+    // drew the most from, where both together take no more than a share of it and all of them fit. They are copied,
+    // not rasterised again, and the page that gave them goes.
+    void MergeShared(TPageKind kind);
+    // Those of its pictures that the last two frames drew from.
+    std::vector<std::shared_ptr<TexturePage::Claim>> DrawnLately(const TexturePage& page) const;
+    bool GlNameOf(SDL_Texture* texture, GlName& name) const;
+    // Whether the GL name of its texture is known, as a copy needs.
+    bool HasGlName(TexturePage& page) const;
     // Of the shared pages of that kind that stay, or of those that are being given up, clears the stalest room that
     // `find` tells of with `clear`, on the newest page where that has some. The page, if any.
     template <class FindRoom, class ClearRoom>
@@ -282,10 +312,20 @@ private:
         int64_t frame;  // In which its page was given up.
     };
 
+    // Where the renderer draws with GL, which copies pixels from one texture to another without drawing them: a GL
+    // driver that draws on the processor keeps memory for each size of texture that it has drawn into.
+    struct GlCalls {
+        using GetIntegers = void (*)(unsigned, int*);
+        using CopyImage = void (*)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int, int,
+                                   int, int);
+        GetIntegers getIntegers = nullptr;
+        CopyImage copyImage = nullptr;
+    };
+
     SDL_Renderer* mRenderer;
+    GlCalls mGl;
     std::vector<Spare> mSpares;  // The latest last.
     std::vector<std::shared_ptr<TexturePage>> mPages;
-    void (*mFlushDriver)() = nullptr;                         // Where the renderer draws with GL.
     std::unique_ptr<SDL_Texture, TextureDestroyer> mUnread;   // Never drawn from.
     std::array<std::weak_ptr<TexturePage>, 2> mNewestShared;  // Of each kind.
     int64_t mBudget = KDefaultBudget;
