@@ -201,7 +201,8 @@ TEST_F(TexturePagesTest, ALargePageGivenUpGivesWayToASmallerOne) {
 TEST_F(TexturePagesTest, TwoSharedPagesThatTheFramesDrawLittleFromBecomeOne) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(Renderer(), &info);
-    if (std::string_view(info.name) != "opengl") GTEST_SKIP() << "pictures are copied from page to page with GL";
+    if (std::string_view(info.name) != "opengl" || !SDL_GL_ExtensionSupported("GL_ARB_copy_image"))
+        GTEST_SKIP() << "pictures are copied from page to page with GL";
     Pages().SetBudget(0);
     // Sixteen to a page, in one row.
     constexpr int KToAPage = 16;

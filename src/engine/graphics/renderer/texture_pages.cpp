@@ -573,7 +573,9 @@ TexturePage* TexturePages::InsertInto(const Bitmap& prepared, TPageKind kind,
 
 TexturePages::TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {
     SDL_RendererInfo info;
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl") {
+    // A GL library hands out an entry for any name, so the driver must say that it copies between textures.
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
+        SDL_GL_ExtensionSupported("GL_ARB_copy_image") == SDL_TRUE) {
         mGl.getIntegers = reinterpret_cast<GlCalls::GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
         mGl.copyImage = reinterpret_cast<GlCalls::CopyImage>(SDL_GL_GetProcAddress("glCopyImageSubData"));
     }
