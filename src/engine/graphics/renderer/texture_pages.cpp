@@ -88,13 +88,6 @@ Bitmap WhiteSpotPixels() {
     return {KWhiteSpotSide, KWhiteSpotSide, Pixels(KWhiteSpotSide * KWhiteSpotSide * Bitmap::KPixelBytes, UINT8_MAX)};
 }
 
-// Of pictures with their rims.
-int64_t AreaOf(const std::vector<std::shared_ptr<TexturePage::Claim>>& claims) {
-    int64_t area = 0;
-    for (const auto& claim : claims) area += int64_t{claim->size.x} * claim->size.y;
-    return area;
-}
-
 void Premultiply(std::span<uint8_t> pixels) {
     uint8_t* const end = pixels.data() + pixels.size();
     for (uint8_t* pixel = pixels.data(); pixel != end; pixel += Bitmap::KPixelBytes) {
@@ -581,15 +574,28 @@ TexturePages::TexturePages(SDL_Renderer* renderer) : mRenderer(renderer) {
     }
 }
 
+bool TexturePages::IsDrawnLately(const TexturePage::Claim& claim) const {
+    return claim.lastFrame != KNeverStale && claim.lastFrame >= mFrame - 1;
+}
+
 std::vector<std::shared_ptr<TexturePage::Claim>> TexturePages::DrawnLately(const TexturePage& page) const {
     std::vector<std::shared_ptr<TexturePage::Claim>> claims;
     for (const TexturePage::Shelf& shelf : page.mShelves) {
         for (const TexturePage::Slot& slot : shelf.slots) {
-            if (slot.claim && slot.claim->lastFrame != KNeverStale && slot.claim->lastFrame >= mFrame - 1)
-                claims.push_back(slot.claim);
+            if (slot.claim && IsDrawnLately(*slot.claim)) claims.push_back(slot.claim);
         }
     }
     return claims;
+}
+
+int64_t TexturePages::AreaDrawnLately(const TexturePage& page) const {
+    int64_t area = 0;
+    for (const TexturePage::Shelf& shelf : page.mShelves) {
+        for (const TexturePage::Slot& slot : shelf.slots) {
+            if (slot.claim && IsDrawnLately(*slot.claim)) area += int64_t{slot.claim->size.x} * slot.claim->size.y;
+        }
+    }
+    return area;
 }
 
 void TexturePages::MergeShared(TPageKind kind) {
@@ -602,7 +608,7 @@ void TexturePages::MergeShared(TPageKind kind) {
     // The page that holds the fewest pictures drawn lately, once it forgets the others, has the most room in one piece,
     // and takes those of the page that holds the most.
     std::vector<int64_t> areas;
-    for (const TexturePage* page : shared) areas.push_back(AreaOf(DrawnLately(*page)));
+    for (const TexturePage* page : shared) areas.push_back(AreaDrawnLately(*page));
     const size_t least = std::ranges::min_element(areas) - areas.begin();
     size_t most = least == 0 ? 1 : 0;
     for (size_t index = 0; index < areas.size(); ++index) {
@@ -716,13 +722,12 @@ Tile TexturePages::Add(const Bitmap& prepared, std::shared_ptr<const OpaqueCells
         page = AddPage(pageSize, kind).get();
         place = page->Insert(prepared, mFrame);
     }
-    return TileAt(*page, *place, prepared, std::move(cells));
+    return TileAt(*place, prepared, std::move(cells));
 }
 
-Tile TexturePages::TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
+Tile TexturePages::TileAt(const TexturePage::Place& place, const Bitmap& prepared,
                           std::shared_ptr<const OpaqueCells> cells) {
-    const glm::ivec2 size(prepared.width, prepared.height);
-    return {place.claim, UvOnPage(page.mSize, place.corner, size), size, std::move(cells)};
+    return {place.claim, place.claim.lock()->uv, {prepared.width, prepared.height}, std::move(cells)};
 }
 
 bool TexturePages::StaysShared(const TexturePage& page) {
@@ -745,8 +750,7 @@ std::optional<Tile> TexturePages::AddWithinBudget(const Bitmap& prepared, std::s
     if (room == RoomWithinBudget::ENone) return std::nullopt;
     std::optional<TexturePage::Place> place;
     for (const TPageKind other : {kind, OtherThan(kind)}) {
-        if (const TexturePage* page = InsertInto(prepared, other, place))
-            return TileAt(*page, *place, prepared, std::move(cells));
+        if (InsertInto(prepared, other, place)) return TileAt(*place, prepared, std::move(cells));
     }
     return std::nullopt;
 }

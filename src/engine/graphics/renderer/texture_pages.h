@@ -245,7 +245,7 @@ private:
     RoomWithinBudget RoomWithinBudgetFor(glm::ivec2 size) const;
     // A shared page that takes new pictures.
     static bool StaysShared(const TexturePage& page);
-    static Tile TileAt(const TexturePage& page, const TexturePage::Place& place, const Bitmap& prepared,
+    static Tile TileAt(const TexturePage::Place& place, const Bitmap& prepared,
                        std::shared_ptr<const OpaqueCells> cells);
     // Of the shared pages of that kind, the first with room for the picture, which goes there.
     TexturePage* InsertInto(const Bitmap& prepared, TPageKind kind, std::optional<TexturePage::Place>& place);
@@ -258,8 +258,11 @@ private:
     // drew the most from, where both together take no more than a share of it and all of them fit. They are copied,
     // not rasterised again, and the page that gave them goes.
     void MergeShared(TPageKind kind);
-    // Those of its pictures that the last two frames drew from.
+    // The last two frames drew from it, and it is a picture, not the white spot.
+    bool IsDrawnLately(const TexturePage::Claim& claim) const;
+    // Those of its pictures, and their area with their rims.
     std::vector<std::shared_ptr<TexturePage::Claim>> DrawnLately(const TexturePage& page) const;
+    int64_t AreaDrawnLately(const TexturePage& page) const;
     bool GlNameOf(SDL_Texture* texture, GlName& name) const;
     // Whether the GL name of its texture is known, as a copy needs.
     bool HasGlName(TexturePage& page) const;
