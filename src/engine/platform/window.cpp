@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/renderer/renderer.h"
+#include "engine/platform/core_kept_free.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 
@@ -99,7 +100,11 @@ void Window::Open(const ApplicationOptions& options, int antiAliasingSamples) {
     const glm::ivec2 size = SizeToOpen(options);
     mWindow.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (mWindow) mTarget.reset(SDL_CreateRenderer(mWindow.get(), -1, 0));
+    if (mWindow) {
+        // The driver's threads start meanwhile.
+        const CoreKeptFree coreOfMainThread;
+        mTarget.reset(SDL_CreateRenderer(mWindow.get(), -1, 0));
+    }
     if (mTarget) mRenderer = std::make_unique<Renderer>(mTarget.get());
 }
 
